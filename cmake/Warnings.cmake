@@ -1,0 +1,23 @@
+# Loud warnings on every target of ours; sanitizers on everything when asked.
+add_library(tavolin_warnings INTERFACE)
+target_compile_options(tavolin_warnings INTERFACE -Wall -Wextra -Wpedantic
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang>:-Wshadow-uncaptured-local>
+    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wconversion
+    -Wsign-conversion -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+if(TAVOLIN_WERROR)
+    target_compile_options(tavolin_warnings INTERFACE -Werror)
+endif()
+
+if(TAVOLIN_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
+# A library of ours: warnings, and the project root on the include path so that
+# headers are included as "framework/window.h".
+function(tavolin_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_link_libraries(${name} PRIVATE tavolin_warnings)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()

@@ -1,0 +1,230 @@
+#include "framework/text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace fw {
+
+namespace {
+
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The byte offset `chars` characters after the character that starts at `from`.
+std::size_t advance(std::string_view s, std::size_t from, std::uint64_t chars) {
+    const std::size_t n = s.size();
+    std::size_t i = from;
+    while (chars > 0 && i < n) {
+        std::size_t step = 1;
+        if (chars >= 8 && n - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0)
+                step = 8; // eight ASCII characters at once: the table's common case
+        }
+        i += step;
+        chars -= step;
+        while (i < n && isContinuation(s[i]))
+            ++i;
+    }
+    return i;
+}
+
+} // namespace
+
+Array<std::string_view> Split(std::string_view text, std::string_view separator) {
+    Array<std::string_view> pieces;
+    if (separator.empty()) {
+        pieces.Append(text);
+        return pieces;
+    }
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t at = separator.size() == 1
+                                   ? [&] {
+                                         const void* hit = std::memchr(text.data() + begin,
+                                                                       separator[0],
+                                                                       text.size() - begin);
+                                         return hit ? std::size_t(static_cast<const char*>(hit) -
+                                                                  text.data())
+                                                    : std::string_view::npos;
+                                     }()
+                                   : text.find(separator, begin);
+        if (at == std::string_view::npos) {
+            pieces.Append(text.substr(begin));
+            return pieces;
+        }
+        pieces.Append(text.substr(begin, at - begin));
+        begin = at + separator.size();
+    }
+}
+
+std::string_view Mid(std::string_view text, std::int64_t start, std::int64_t length) {
+    if (length <= 0)
+        return {};
+    const std::size_t first = advance(text, 0, start > 1 ? std::uint64_t(start - 1) : 0);
+    const std::size_t last = advance(text, first, std::uint64_t(length));
+    return text.substr(first, last - first);
+}
+
+String Chr(std::int64_t cp) {
+    String out;
+    if (cp < 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return out;
+    const auto u = std::uint32_t(cp);
+    auto byte = [](std::uint32_t v) { return static_cast<char>(static_cast<unsigned char>(v)); };
+    if (u < 0x80) {
+        out += byte(u);
+    } else if (u < 0x800) {
+        out += byte(0xC0 | (u >> 6));
+        out += byte(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        out += byte(0xE0 | (u >> 12));
+        out += byte(0x80 | ((u >> 6) & 0x3F));
+        out += byte(0x80 | (u & 0x3F));
+    } else {
+        out += byte(0xF0 | (u >> 18));
+        out += byte(0x80 | ((u >> 12) & 0x3F));
+        out += byte(0x80 | ((u >> 6) & 0x3F));
+        out += byte(0x80 | (u & 0x3F));
+    }
+    return out;
+}
+
+double Val(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+
+    const std::size_t numberStart = i;
+    std::size_t intDigits = 0, fracDigits = 0;
+    // Decimal order of the first significant digit, to tell overflow from underflow.
+    std::int64_t order = 0;
+    bool significant = false;
+    while (i < n && isDigit(text[i])) {
+        if (significant || text[i] != '0') {
+            significant = true;
+            ++order;
+        }
+        ++intDigits;
+        ++i;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            if (!significant && text[i] == '0')
+                --order;
+            else
+                significant = true;
+            ++fracDigits;
+            ++i;
+        }
+    }
+    if (intDigits + fracDigits == 0)
+        return 0.0;
+
+    std::int64_t exponent = 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < n && (text[j] == '+' || text[j] == '-'))
+            expNegative = text[j++] == '-';
+        if (j < n && isDigit(text[j])) {
+            for (; j < n && isDigit(text[j]); ++j)
+                exponent = std::min<std::int64_t>(exponent * 10 + (text[j] - '0'), 1'000'000'000);
+            if (expNegative)
+                exponent = -exponent;
+            i = j;
+        }
+    }
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data() + numberStart, text.data() + i, value,
+                                              std::chars_format::general);
+    (void)end;
+    if (error == std::errc::result_out_of_range)
+        value = significant && order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (error != std::errc())
+        value = 0.0;
+    return negative ? -value : value;
+}
+
+std::int32_t ToInteger(double value) {
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483648.0)
+        return std::numeric_limits<std::int32_t>::max();
+    if (value <= -2147483649.0)
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+String Str(std::int64_t value) {
+    return std::to_string(value);
+}
+
+double Abs(double value) {
+    return std::fabs(value);
+}
+
+String Format(double value, std::string_view pattern) {
+    std::size_t p = 0;
+    if (p < pattern.size() && pattern[p] == '-')
+        ++p; // the sign of a negative value is shown in any case
+    int minInt = 0;
+    for (; p < pattern.size() && (pattern[p] == '#' || pattern[p] == '0'); ++p)
+        minInt += pattern[p] == '0';
+    int minFrac = 0, maxFrac = 0;
+    if (p < pattern.size() && pattern[p] == '.') {
+        for (++p; p < pattern.size() && (pattern[p] == '#' || pattern[p] == '0'); ++p) {
+            ++maxFrac;
+            if (pattern[p] == '0')
+                minFrac = maxFrac;
+        }
+    }
+    const std::string_view suffix = pattern.substr(p);
+
+    String out;
+    if (std::signbit(value) && value != 0.0)
+        out += '-';
+    if (!std::isfinite(value)) {
+        out += std::isnan(value) ? "NAN" : "INF";
+        return out;
+    }
+    // Fixed notation of a finite double needs at most 309 integer digits.
+    std::array<char, 400> buffer;
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                            std::fabs(value), std::chars_format::fixed, maxFrac);
+    (void)error;
+    std::string_view digits(buffer.data(), std::size_t(end - buffer.data()));
+    std::string_view integer = digits.substr(0, digits.find('.'));
+    std::string_view fraction =
+        integer.size() < digits.size() ? digits.substr(integer.size() + 1) : std::string_view{};
+    while (fraction.size() > std::size_t(minFrac) && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    if (integer == "0" && minInt == 0)
+        integer = {};
+    for (int pad = minInt - int(integer.size()); pad > 0; --pad)
+        out += '0';
+    out += integer;
+    if (!fraction.empty()) {
+        out += '.';
+        out += fraction;
+    }
+    out += suffix;
+    return out;
+}
+
+} // namespace fw
