@@ -23,6 +23,10 @@ Array<std::string_view> Split(std::string_view text, std::string_view separator)
 // character before it (or is one, at the very start).
 std::string_view Mid(std::string_view text, std::int64_t start, std::int64_t length);
 
+// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values above
+// U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+
 // The character with the given Unicode code point, in UTF-8; empty for a value that is
 // no code point (negative, a surrogate, or above U+10FFFF).
 String Chr(std::int64_t codePoint);

@@ -1,0 +1,122 @@
+#include "framework/rectcontrol.h"
+
+#include "framework/exceptions.h"
+#include "framework/runtime.h"
+#include "framework/window.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <limits>
+
+namespace fw {
+
+RectControl::RectControl(Window& window, QWidget* widget) : window_(window), widget_(widget) {
+    StoreProperty(ids::Index, std::numeric_limits<std::int32_t>::min());
+    StoreProperty(ids::Visible, true);
+    StoreProperty(ids::Enabled, true);
+    StoreProperty(ids::AutoDeactivate, true);
+    widget->show();
+}
+
+RectControl::~RectControl() {
+    delete widget_;
+}
+
+PropertyTable RectControl::Properties() const {
+    return RectControlRows;
+}
+
+void RectControl::InstallEventHandler(std::string_view event, std::function<void()> handler) {
+    const auto events = Events();
+    if (std::find(events.begin(), events.end(), event) == events.end())
+        throw RuntimeException("a " + String(Name()) + " control raises no event " + String(event));
+    events_.insert_or_assign(String(event), std::move(handler));
+}
+
+void RectControl::RaiseEvent(std::string_view event) {
+    if (const auto it = events_.find(event); it != events_.end())
+        CallHandler(it->second);
+}
+
+void RectControl::AddMenuHandler(std::string_view itemName, MenuHandler handler) {
+    menuHandlers_.insert_or_assign(String(itemName), std::move(handler));
+}
+
+bool RectControl::HandleMenuItem(std::string_view itemName) {
+    const auto it = menuHandlers_.find(itemName);
+    return it != menuHandlers_.end() && it->second();
+}
+
+void RectControl::FollowWindowEdges(QSize now, QSize designed) {
+    const bool left = BooleanProperty(ids::LockLeft), right = BooleanProperty(ids::LockRight);
+    const bool top = BooleanProperty(ids::LockTop), bottom = BooleanProperty(ids::LockBottom);
+    if (!right && !bottom)
+        return;
+    const int dx = now.width() - designed.width(), dy = now.height() - designed.height();
+    int x = IntegerProperty(ids::Left), w = IntegerProperty(ids::Width);
+    int y = IntegerProperty(ids::Top), h = IntegerProperty(ids::Height);
+    if (right && left)
+        w += dx;
+    else if (right)
+        x += dx;
+    if (bottom && top)
+        h += dy;
+    else if (bottom)
+        y += dy;
+    Place(QRect(x, y, std::max(w, 0), std::max(h, 0)));
+}
+
+void RectControl::Place(QRect r) {
+    placed_ = r;
+    widget_->setGeometry(Fit(r));
+}
+
+void RectControl::ApplyFont(ids::Id font, ids::Id size, ids::Id bold, ids::Id italic,
+                            ids::Id underline) {
+    QFont f = QApplication::font();
+    const String& family = StringProperty(font);
+    if (!family.empty() && family != "System")
+        f.setFamily(QString::fromStdString(family));
+    if (const int points = IntegerProperty(size); points > 0)
+        f.setPixelSize(points);
+    f.setBold(BooleanProperty(bold));
+    f.setItalic(BooleanProperty(italic));
+    f.setUnderline(BooleanProperty(underline));
+    widget_->setFont(f);
+}
+
+void RectControl::ApplyColor(ids::Id color, QPalette::ColorRole role) {
+    const Color c = ColorProperty(color);
+    QPalette p = widget_->palette();
+    p.setColor(role, QColor(c.red, c.green, c.blue));
+    widget_->setPalette(p);
+}
+
+void RectControlEffects::name(PropertyObject& o) {
+    auto& c = static_cast<RectControl&>(o);
+    c.widget_->setObjectName(QString::fromStdString(c.Name()));
+}
+
+void RectControlEffects::geometry(PropertyObject& o) {
+    auto& c = static_cast<RectControl&>(o);
+    c.Place(QRect(c.IntegerProperty(ids::Left), c.IntegerProperty(ids::Top),
+                  std::max(c.IntegerProperty(ids::Width), 0),
+                  std::max(c.IntegerProperty(ids::Height), 0)));
+}
+
+void RectControlEffects::visible(PropertyObject& o) {
+    auto& c = static_cast<RectControl&>(o);
+    c.widget_->setVisible(c.BooleanProperty(ids::Visible));
+}
+
+void RectControlEffects::enabled(PropertyObject& o) {
+    auto& c = static_cast<RectControl&>(o);
+    c.widget_->setEnabled(c.BooleanProperty(ids::Enabled));
+}
+
+void RectControlEffects::helpTag(PropertyObject& o) {
+    auto& c = static_cast<RectControl&>(o);
+    c.widget_->setToolTip(QString::fromStdString(c.StringProperty(ids::HelpTag)));
+}
+
+} // namespace fw
