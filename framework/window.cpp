@@ -66,7 +66,7 @@ constexpr PropertyRow hidden(std::string_view name) {
 }
 
 using P = WindowProperties;
-constexpr std::array<PropertyRow, 0x2f> WindowRows = {{
+constexpr std::array<PropertyRow, 0x2f> Rows = {{
     {"Visible", PropertyType::Boolean},
     hidden("Left"),
     hidden("Top"),
@@ -115,9 +115,9 @@ constexpr std::array<PropertyRow, 0x2f> WindowRows = {{
     hidden("(private 0x2d)"),
     hidden("(private 0x2e)"),
 }};
-static_assert(WindowRows[ids::window::Title].name == "Title");
-static_assert(WindowRows[ids::window::MacProcId].name == "MacProcId");
-static_assert(WindowRows.size() == ids::window::FirstOwnId);
+static_assert(Rows[ids::window::Title].name == "Title");
+static_assert(Rows[ids::window::MacProcId].name == "MacProcId");
+static_assert(Rows.size() == ids::window::FirstOwnId);
 
 } // namespace
 
@@ -151,7 +151,11 @@ Window::~Window() {
 }
 
 PropertyTable Window::Properties() const {
-    return WindowRows;
+    return Rows;
+}
+
+PropertyTable Window::WindowRows() {
+    return Rows;
 }
 
 void Window::Construct() {

@@ -28,6 +28,8 @@ public:
 
     const String& ClassName() const { return className_; }
     PropertyTable Properties() const override;
+    // The rows of Window's own table, 0x00 to 0x2e, which a derived class extends.
+    static PropertyTable WindowRows();
 
     // The window constructor: builds the window and raises its build events, then shows it
     // when its Visible property is set. Runs once per window.

@@ -41,8 +41,8 @@ MainWndo& MainWndo::Get() {
 }
 
 fw::PropertyTable MainWndo::Properties() const {
-    static const std::vector<fw::PropertyRow> rows = [this] {
-        const fw::PropertyTable base = fw::Window::Properties();
+    static const std::vector<fw::PropertyRow> rows = [] {
+        const fw::PropertyTable base = fw::Window::WindowRows();
         std::vector<fw::PropertyRow> all(base.begin(), base.end());
         all.push_back(fw::HiddenRow("IsobarList"));
         return all;
