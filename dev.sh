@@ -70,7 +70,7 @@ cmd_test() {
     cmake --build build-fuzz -j "$JOBS"
     local target name corpora
     for target in build-fuzz/fuzz/fuzz_*; do
-        [ -x "$target" ] || continue
+        [ -f "$target" ] && [ -x "$target" ] || continue # not AUTOMOC's _autogen folders
         name=$(basename "$target")
         corpora=("build-fuzz/corpus/$name")
         [ -d "fuzz/corpus/${name#fuzz_}" ] && corpora+=("fuzz/corpus/${name#fuzz_}")
@@ -82,7 +82,7 @@ cmd_test() {
 
     echo "== benchmarks, one short pass each"
     for target in build/bench/bench_*; do
-        [ -x "$target" ] || continue
+        [ -f "$target" ] && [ -x "$target" ] || continue # not AUTOMOC's _autogen folders
         echo "-- $(basename "$target")"
         QT_QPA_PLATFORM=offscreen "$target" --benchmark_min_time=0.05
     done

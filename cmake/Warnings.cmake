@@ -14,6 +14,18 @@ if(TAVOLIN_SANITIZE)
     add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+# The fuzz targets need coverage feedback from the code they reach, so every library is
+# instrumented; the fuzz targets alone link libFuzzer's main. Any sanitizer report aborts,
+# which is what makes it a finding.
+if(TAVOLIN_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "TAVOLIN_FUZZ needs clang: configure with CXX=clang++")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # A library of ours: warnings, and the project root on the include path so that
 # headers are included as "framework/window.h".
 function(tavolin_library name)

@@ -137,6 +137,44 @@ String Chr(std::int64_t cp) {
     return out;
 }
 
+namespace {
+
+// The powers of ten that a double holds exactly.
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The digits from `i` on, appended to `digits` (which wraps once there are more than 19).
+std::size_t readDigits(std::string_view text, std::size_t& i, std::uint64_t& digits) {
+    const std::size_t first = i;
+    for (; i < text.size() && isDigit(text[i]); ++i)
+        digits = digits * 10 + std::uint64_t(text[i] - '0');
+    return i - first;
+}
+
+// `number`, unsigned digits with an optional point and fraction and then an optional
+// exponent (`exponent` its clamped value), where Val's fast path does not apply. Out of
+// range it is an infinity or a zero by the decimal order of its first nonzero digit.
+double parseLong(std::string_view number, std::size_t mantissaLength, std::int64_t exponent) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::general);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        const std::string_view mantissa = number.substr(0, mantissaLength);
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t first = mantissa.find_first_of("123456789");
+        if (first == std::string_view::npos)
+            return 0.0;
+        const std::int64_t order =
+            first < point ? std::int64_t(point - first) : -std::int64_t(first - point - 1);
+        return order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return error == std::errc() ? value : 0.0;
+}
+
+} // namespace
+
 double Val(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -147,31 +185,16 @@ double Val(std::string_view text) {
         negative = text[i++] == '-';
 
     const std::size_t numberStart = i;
-    std::size_t intDigits = 0, fracDigits = 0;
-    // Decimal order of the first significant digit, to tell overflow from underflow.
-    std::int64_t order = 0;
-    bool significant = false;
-    while (i < n && isDigit(text[i])) {
-        if (significant || text[i] != '0') {
-            significant = true;
-            ++order;
-        }
-        ++intDigits;
-        ++i;
-    }
+    std::uint64_t digits = 0;
+    const std::size_t intDigits = readDigits(text, i, digits);
+    std::size_t fracDigits = 0;
     if (i < n && text[i] == '.') {
         ++i;
-        while (i < n && isDigit(text[i])) {
-            if (!significant && text[i] == '0')
-                --order;
-            else
-                significant = true;
-            ++fracDigits;
-            ++i;
-        }
+        fracDigits = readDigits(text, i, digits);
     }
     if (intDigits + fracDigits == 0)
         return 0.0;
+    const std::size_t mantissaLength = i - numberStart;
 
     std::int64_t exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
@@ -188,14 +211,17 @@ double Val(std::string_view text) {
         }
     }
 
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data() + numberStart, text.data() + i, value,
-                                              std::chars_format::general);
-    (void)end;
-    if (error == std::errc::result_out_of_range)
-        value = significant && order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    else if (error != std::errc())
-        value = 0.0;
+    double value;
+    const std::int64_t scale = exponent - std::int64_t(fracDigits);
+    if (intDigits + fracDigits <= 19 && digits <= (std::uint64_t(1) << 53) && scale >= -22 &&
+        scale <= 22) {
+        // Both operands are exact, so the one rounding of the product or quotient is the
+        // correct rounding: the value from_chars would find, without its parse.
+        const double exact = double(digits);
+        value = scale >= 0 ? exact * exactPowersOfTen[scale] : exact / exactPowersOfTen[-scale];
+    } else {
+        value = parseLong(text.substr(numberStart, i - numberStart), mantissaLength, exponent);
+    }
     return negative ? -value : value;
 }
 
