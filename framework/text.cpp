@@ -225,16 +225,6 @@ double Val(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::int32_t ToInteger(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483648.0)
-        return std::numeric_limits<std::int32_t>::max();
-    if (value <= -2147483649.0)
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
-
 String Str(std::int64_t value) {
     return std::to_string(value);
 }

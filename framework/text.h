@@ -3,6 +3,7 @@
 #include "framework/array.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,14 @@ String Chr(std::int64_t codePoint);
 double Val(std::string_view text);
 
 // double -> 32-bit integer: truncates toward zero and saturates at the 32-bit limits;
-// NaN gives 0.
-std::int32_t ToInteger(double value);
+// NaN gives 0. Inline: the table reading converts four fields of every row.
+inline std::int32_t ToInteger(double value) {
+    if (!(value > -2147483649.0)) // also NaN
+        return value != value ? 0 : std::numeric_limits<std::int32_t>::min();
+    if (value >= 2147483648.0)
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
+}
 
 // The decimal digits of `value`, with a minus sign before a negative one.
 String Str(std::int64_t value);
