@@ -41,14 +41,26 @@ done
 [ -s "$work/display" ] || fail "Xvfb took no clients within 10 s"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
+# Under AddressSanitizer, the X11 libraries' reports that are no faults.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/../asan.supp"
+
 # run NAME END: starts the program, waits for its window, ends it by END WINDOW-ID.
 run() {
-    local name=$1 end=$2 id status=0
+    local name=$1 end=$2 id= status=0
     # The suite runs offscreen; this run uses the X server.
     env -u QT_QPA_PLATFORM timeout -k 5 30 "$tavolin" >"$work/$name.log" 2>&1 &
     app=$!
-    id=$(timeout 30 "$xdotool" search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
-        fail "$name: no window \"$title\" within 30 s"
+    for _ in $(seq 300); do
+        id=$("$xdotool" search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && break
+        if ! kill -0 "$app" 2>/dev/null; then
+            wait "$app" || status=$?
+            app=
+            fail "$name: the program ended with status $status before its window showed"
+        fi
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "$name: no window \"$title\" within 30 s"
     "$end" "$id" || fail "$name: could not end the program"
     wait "$app" || status=$?
     app=
