@@ -11,7 +11,8 @@ work=$(mktemp -d)
 xvfb=
 app=
 cleanup() {
-    if [ -n "$app" ]; then kill -KILL "$app" 2>/dev/null || true; fi
+    # $app is timeout(1), which hands the signal on to the program.
+    if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
     if [ -n "$xvfb" ]; then
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
