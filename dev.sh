@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 
 RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" clang libclang-rt-14-dev libbenchmark-dev xvfb xauth
-    xdotool)
+    xdotool libx11-dev)
 JOBS=$(nproc)
 FUZZ_SECONDS=${FUZZ_SECONDS:-20}
 

@@ -308,6 +308,11 @@ void Window::applyMenuBar() {
     if (!bar && App())
         bar = App()->GetMenuBar();
     QMenuBar* qbar = menuBar();
+    // clear() only takes the menus off the bar: the bar still owns them, each with live
+    // actions, shortcuts and handlers. Deferred, as the rebuild may come from one of them.
+    for (QAction* shown : qbar->actions())
+        if (QMenu* old = shown->menu())
+            old->deleteLater();
     qbar->clear();
     const bool shown = bar && BooleanProperty(ids::window::MenuBarVisible);
     qbar->setVisible(shown);
