@@ -52,7 +52,11 @@ public:
     static void flags(PropertyObject& o) { static_cast<Window&>(o).applyFlags(); }
     static void title(PropertyObject& o) { static_cast<Window&>(o).applyTitle(); }
     static void background(PropertyObject& o) { static_cast<Window&>(o).applyBackground(); }
-    static void menuBar(PropertyObject& o) { static_cast<Window&>(o).applyMenuBar(); }
+    static void menuBar(PropertyObject& o) {
+        auto& w = static_cast<Window&>(o);
+        if (w.laidOut_)
+            w.applyMenuBar();
+    }
     static void balloonHelp(PropertyObject& o) {
         auto& w = static_cast<Window&>(o);
         w.setToolTip(QString::fromStdString(w.StringProperty(ids::window::BalloonHelp)));
@@ -165,6 +169,7 @@ void Window::Construct() {
     implicitWindows().push_back(this);
     Trace(className_ + " Layout");
     Layout();
+    laidOut_ = true;
     applyMenuBar();
     Trace(className_ + " CreateControls");
     CreateControls();
@@ -215,7 +220,7 @@ RectControl* Window::ControlByNameIndex(std::string_view name, std::int32_t inde
 
 void Window::SetMenuBar(std::shared_ptr<MenuBar> bar) {
     menuBar_ = std::move(bar);
-    if (built_)
+    if (laidOut_)
         applyMenuBar();
 }
 

@@ -105,6 +105,7 @@ private:
     PushButton* defaultButton_ = nullptr;
     PushButton* cancelButton_ = nullptr;
     bool built_ = false;
+    bool laidOut_ = false; // the menu bar is built once Layout has set what it needs
     bool closed_ = false;
 };
 
