@@ -43,7 +43,7 @@ run_suite() {
 
 cmd_run() {
     install_missing "${RUN_PACKAGES[@]}"
-    configure build -DTAVOLIN_SANITIZE=OFF
+    configure build -DTAVOLIN_BENCH=OFF -DTAVOLIN_SANITIZE=OFF
     cmake --build build --target tavolin -j "$JOBS"
     exec build/shell/tavolin
 }
@@ -91,7 +91,7 @@ cmd_test() {
 
 cmd_screenshots() {
     install_missing "${RUN_PACKAGES[@]}"
-    configure build -DTAVOLIN_TESTS=ON -DTAVOLIN_SANITIZE=OFF
+    configure build -DTAVOLIN_TESTS=ON -DTAVOLIN_BENCH=OFF -DTAVOLIN_SANITIZE=OFF
     cmake --build build --target screenshots -j "$JOBS"
     mkdir -p build/screenshots
     QT_QPA_PLATFORM=offscreen build/tests/mainwindow/screenshots build/screenshots
