@@ -43,8 +43,11 @@ extern char** environ;
 namespace {
 
 constexpr std::string_view ChildFlag = "--child";
+constexpr std::string_view Interleaved = "--benchmark_enable_random_interleaving=true";
 constexpr unsigned ChildSeconds = 60; // a child that never paints is ended by then
-constexpr int ChildrenPerRun = 10;
+// Each run is one child, and the runs of the two sides are taken in random turns, so that
+// a slow spell of the shared machine falls on both; the fastest of each side counts.
+constexpr int ChildrenPerSide = 12;
 
 // The children -----------------------------------------------------------------------
 
@@ -292,11 +295,6 @@ ChildRun spawnChild(const std::vector<std::string>& args) {
 }
 
 void StartUp(benchmark::State& state, const std::vector<std::string>& args) {
-    // One run first, untimed, so that every timed one finds the files in the page cache.
-    if (const ChildRun first = spawnChild(args); !first.ok) {
-        state.SkipWithError(first.failure.c_str());
-        return;
-    }
     double peaks = 0;
     for (auto _ : state) {
         const ChildRun run = spawnChild(args);
@@ -325,12 +323,25 @@ int main(int argc, char** argv) {
     }
     for (const auto& [name, args] :
          {std::pair<const char*, std::vector<std::string>>{"StartUp/tavolin", {"tavolin"}},
-          {"StartUp/bare", {"bare", layout.out}}})
+          {"StartUp/bare", {"bare", layout.out}}}) {
+        // One run of each side first, untimed: it checks the side works, and the timed
+        // runs find every file in the page cache.
+        if (const ChildRun first = spawnChild(args); !first.ok) {
+            std::cerr << first.failure << '\n';
+            return 1;
+        }
         benchmark::RegisterBenchmark(name, [args = args](benchmark::State& s) { StartUp(s, args); })
             ->UseManualTime()
-            ->Iterations(ChildrenPerRun)
+            ->Iterations(1)
+            ->Repetitions(ChildrenPerSide)
             ->Unit(benchmark::kMillisecond);
-    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+    }
+    // A later --benchmark_enable_random_interleaving on the command line still decides.
+    std::vector<char*> args{argv[0], const_cast<char*>(Interleaved.data())};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    return bench::RunBenchmarks(count, args.data(), [](const bench::RatioReporter& r) {
         r.PrintRatio("start-up time tavolin / bare", "StartUp/tavolin", "StartUp/bare", "0.00");
         r.PrintCounterRatio("peak memory tavolin / bare", "peak_rss", "StartUp/tavolin",
                             "StartUp/bare", "0.00");
