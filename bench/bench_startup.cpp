@@ -24,10 +24,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -251,9 +251,12 @@ ChildRun spawnChild(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
 
     ChildRun run;
+    // Close-on-exec: the child keeps only the copies made as its stdout and stderr.
+    const int err = memfd_create("child-stderr", MFD_CLOEXEC);
     int out[2];
-    const int err = memfd_create("child-stderr", 0);
-    if (pipe(out) != 0 || err < 0) {
+    if (err < 0 || pipe2(out, O_CLOEXEC) != 0) {
+        if (err >= 0)
+            close(err);
         run.failure = "no pipe for the child";
         return run;
     }
@@ -261,7 +264,6 @@ ChildRun spawnChild(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
