@@ -43,11 +43,10 @@ extern char** environ;
 namespace {
 
 constexpr std::string_view ChildFlag = "--child";
-constexpr std::string_view Interleaved = "--benchmark_enable_random_interleaving=true";
 constexpr unsigned ChildSeconds = 60; // a child that never paints is ended by then
-// Each run is one child, and the runs of the two sides are taken in random turns, so that
-// a slow spell of the shared machine falls on both; the fastest of each side counts.
-constexpr int ChildrenPerSide = 12;
+// Each run is one child; the runs of the two sides are taken in random turns (see
+// RunBenchmarks), and the fastest of each side counts.
+constexpr int ChildrenPerSide = 20;
 
 // The children -----------------------------------------------------------------------
 
@@ -338,12 +337,7 @@ int main(int argc, char** argv) {
             ->Repetitions(ChildrenPerSide)
             ->Unit(benchmark::kMillisecond);
     }
-    // A later --benchmark_enable_random_interleaving on the command line still decides.
-    std::vector<char*> args{argv[0], const_cast<char*>(Interleaved.data())};
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = int(args.size());
-    args.push_back(nullptr);
-    return bench::RunBenchmarks(count, args.data(), [](const bench::RatioReporter& r) {
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
         r.PrintRatio("start-up time tavolin / bare", "StartUp/tavolin", "StartUp/bare", "0.00");
         r.PrintCounterRatio("peak memory tavolin / bare", "peak_rss", "StartUp/tavolin",
                             "StartUp/bare", "0.00");

@@ -83,10 +83,19 @@ private:
 
 // A benchmark program's main after its own set-up: the benchmark flags, the runs, then
 // `printRatios` with the reporter. Returns the exit status.
-inline int RunBenchmarks(int& argc, char** argv,
+//
+// Repetitions of the benchmarks are taken in random turns, so that a slow spell of the
+// shared machine falls on both sides of a ratio; a --benchmark_enable_random_interleaving
+// on the command line still decides, as a later flag wins.
+inline int RunBenchmarks(int argc, char** argv,
                          const std::function<void(const RatioReporter&)>& printRatios) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args{argv[0], interleaved};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
