@@ -52,9 +52,10 @@ void RectControl::FollowWindowEdges(QSize now, QSize designed) {
     const bool top = BooleanProperty(ids::LockTop), bottom = BooleanProperty(ids::LockBottom);
     if (!right && !bottom)
         return;
-    const int dx = now.width() - designed.width(), dy = now.height() - designed.height();
-    int x = IntegerProperty(ids::Left), w = IntegerProperty(ids::Width);
-    int y = IntegerProperty(ids::Top), h = IntegerProperty(ids::Height);
+    const std::int64_t dx = std::int64_t(now.width()) - designed.width();
+    const std::int64_t dy = std::int64_t(now.height()) - designed.height();
+    std::int64_t x = IntegerProperty(ids::Left), w = IntegerProperty(ids::Width);
+    std::int64_t y = IntegerProperty(ids::Top), h = IntegerProperty(ids::Height);
     if (right && left)
         w += dx;
     else if (right)
@@ -63,12 +64,25 @@ void RectControl::FollowWindowEdges(QSize now, QSize designed) {
         h += dy;
     else if (bottom)
         y += dy;
-    Place(QRect(x, y, std::max(w, 0), std::max(h, 0)));
+    Place(WidgetRect(x, y, w, h));
+}
+
+QRect RectControl::WidgetRect(std::int64_t left, std::int64_t top, std::int64_t width,
+                              std::int64_t height) {
+    // Any 32-bit values may come from a stream, but QRect keeps its right and bottom
+    // edges in int: within the widget limits every edge stays representable.
+    constexpr std::int64_t limit = QWIDGETSIZE_MAX;
+    const auto within = [](std::int64_t v, std::int64_t low, std::int64_t high) {
+        return int(std::clamp(v, low, high));
+    };
+    return QRect(within(left, -limit, limit), within(top, -limit, limit), within(width, 0, limit),
+                 within(height, 0, limit));
 }
 
 void RectControl::Place(QRect r) {
     placed_ = r;
-    widget_->setGeometry(Fit(r));
+    const QRect fitted = Fit(r);
+    widget_->setGeometry(WidgetRect(fitted.left(), fitted.top(), fitted.width(), fitted.height()));
 }
 
 void RectControl::ApplyFont(ids::Id font, ids::Id size, ids::Id bold, ids::Id italic,
@@ -99,9 +113,8 @@ void RectControlEffects::name(PropertyObject& o) {
 
 void RectControlEffects::geometry(PropertyObject& o) {
     auto& c = static_cast<RectControl&>(o);
-    c.Place(QRect(c.IntegerProperty(ids::Left), c.IntegerProperty(ids::Top),
-                  std::max(c.IntegerProperty(ids::Width), 0),
-                  std::max(c.IntegerProperty(ids::Height), 0)));
+    c.Place(RectControl::WidgetRect(c.IntegerProperty(ids::Left), c.IntegerProperty(ids::Top),
+                                    c.IntegerProperty(ids::Width), c.IntegerProperty(ids::Height)));
 }
 
 void RectControlEffects::visible(PropertyObject& o) {

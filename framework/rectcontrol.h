@@ -77,6 +77,12 @@ protected:
     // its content shows whole.
     virtual QRect Fit(QRect designed) const { return designed; }
 
+public:
+    // A widget rectangle for any 32-bit placement: clamped to Qt's widget limits, so that
+    // no edge of it overflows.
+    static QRect WidgetRect(std::int64_t left, std::int64_t top, std::int64_t width,
+                            std::int64_t height);
+
 private:
     friend struct RectControlEffects;
 

@@ -76,16 +76,18 @@ QRect StaticText::Fit(QRect designed) const {
     if (BooleanProperty(ids::statictext::MultiLine))
         return designed;
     const QLabel& label = Label();
-    const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 1;
-    const int extra = needed - designed.width();
+    const std::int64_t needed =
+        std::int64_t(label.fontMetrics().horizontalAdvance(label.text())) + 1;
+    const std::int64_t extra = needed - designed.width();
     if (extra <= 0)
         return designed;
+    std::int64_t left = designed.left();
     const Qt::Alignment align = label.alignment();
     if (align & Qt::AlignRight)
-        return designed.adjusted(-extra, 0, 0, 0);
-    if (align & Qt::AlignHCenter)
-        return designed.adjusted(-extra / 2, 0, extra - extra / 2, 0);
-    return designed.adjusted(0, 0, extra, 0);
+        left -= extra;
+    else if (align & Qt::AlignHCenter)
+        left -= extra / 2;
+    return WidgetRect(left, designed.top(), needed, designed.height());
 }
 
 } // namespace fw

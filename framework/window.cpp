@@ -258,10 +258,14 @@ RectControl* Window::focusedControl() const {
 
 void Window::applySize() {
     using namespace ids::window;
-    const QSize size(IntegerProperty(Width), IntegerProperty(Height));
+    // Any 32-bit sizes may come from a stream; Qt's widgets take 0 to QWIDGETSIZE_MAX.
+    const auto extent = [this](ids::Id id) {
+        return std::clamp(IntegerProperty(id), 0, QWIDGETSIZE_MAX);
+    };
+    const QSize size(extent(Width), extent(Height));
     if (BooleanProperty(Resizeable)) {
-        content_->setMinimumSize(IntegerProperty(MinWidth), IntegerProperty(MinHeight));
-        content_->setMaximumSize(IntegerProperty(MaxWidth), IntegerProperty(MaxHeight));
+        content_->setMinimumSize(extent(MinWidth), extent(MinHeight));
+        content_->setMaximumSize(extent(MaxWidth), extent(MaxHeight));
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         content_->resize(size);
         resize(sizeHint().expandedTo(size));

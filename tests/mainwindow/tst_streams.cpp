@@ -73,6 +73,8 @@ private slots:
     void sameBytesDifferentClasses();
     void malformedStreams_data();
     void malformedStreams();
+    void extremeGeometry_data();
+    void extremeGeometry();
 
     void controlSet();
     void everyStreamCarriesTheCommonSettings();
@@ -222,6 +224,35 @@ void StreamsTest::malformedStreams() {
     QVERIFY_THROWS_EXCEPTION(fw::RuntimeException, fw::SetProperties(label, ::stream(stream)));
     QCOMPARE(label.Text(), std::string("before"));
     QCOMPARE(label.Label().text(), QString("before"));
+}
+
+void StreamsTest::extremeGeometry_data() {
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QRect>("placed");
+    const int limit = QWIDGETSIZE_MAX;
+    QTest::newRow("left at the smallest integer")
+        << QByteArray::fromHex("001380000000") << QRect(-limit, 0, 0, 0);
+    QTest::newRow("left and width at the largest")
+        << QByteArray::fromHex("00137FFFFFFF00157FFFFFFF") << QRect(limit, 0, limit, 0);
+    QTest::newRow("negative size")
+        << QByteArray::fromHex("0015FFFFFFF60016FFFFFFF6") << QRect(0, 0, 0, 0);
+}
+
+void StreamsTest::extremeGeometry() {
+    // Well-formed streams with any 32-bit placement: kept as given, placed within Qt's
+    // widget limits, and no edge computation overflows.
+    QFETCH(QByteArray, stream);
+    QFETCH(QRect, placed);
+    Bench w;
+    fw::LittleArrows& arrows = w.New<fw::LittleArrows>();
+    fw::SetProperties(arrows, ::stream(stream));
+    QCOMPARE(arrows.Widget().geometry(), placed);
+    fw::StaticText& label = w.New<fw::StaticText>();
+    label.SetText("a text wider than nothing");
+    fw::SetProperties(label, ::stream(stream));
+    QVERIFY(label.Widget().geometry().width() <= QWIDGETSIZE_MAX);
+    fw::SetProperties(w, ::stream(QByteArray::fromHex("00037FFFFFFF000480000000")));
+    QVERIFY(w.ContentArea().width() <= QWIDGETSIZE_MAX);
 }
 
 void StreamsTest::controlSet() {
