@@ -99,6 +99,28 @@ constexpr std::array<ControlDesign, ControlCount> Designs = {{
      Weight::Plain, Align::Left, ""},
 }};
 
+// A class's five font rows, which its streams write together.
+struct FontIds {
+    fw::ids::Id font, size, bold, italic, underline;
+};
+
+constexpr void writeFont(fw::StreamWriter& w, const FontIds& f, const ControlDesign& d) {
+    w.WriteString(f.font, design::SystemFont);
+    w.WriteInteger(f.size, d.textSize);
+    w.WriteBoolean(f.bold, d.weight == Weight::Bold);
+    w.WriteBoolean(f.italic, false);
+    w.WriteBoolean(f.underline, false);
+}
+
+// Enabled, Visible, no tool tip, AutoDeactivate: in this order in labels, boxes, buttons.
+constexpr void writeState(fw::StreamWriter& w) {
+    using namespace fw::ids;
+    w.WriteBoolean(Enabled, true);
+    w.WriteBoolean(Visible, true);
+    w.WriteString(HelpTag, "");
+    w.WriteBoolean(AutoDeactivate, true);
+}
+
 constexpr void writeLabel(fw::StreamWriter& w, const ControlDesign& d) {
     using namespace fw::ids;
     using namespace fw::ids::statictext;
@@ -106,15 +128,8 @@ constexpr void writeLabel(fw::StreamWriter& w, const ControlDesign& d) {
     w.WriteInteger(TextAlign, static_cast<std::int32_t>(d.align));
     w.WriteColor(TextColor, design::Black);
     w.WriteBoolean(MultiLine, false);
-    w.WriteBoolean(Enabled, true);
-    w.WriteBoolean(Visible, true);
-    w.WriteString(HelpTag, "");
-    w.WriteBoolean(AutoDeactivate, true);
-    w.WriteString(TextFont, design::SystemFont);
-    w.WriteInteger(TextSize, d.textSize);
-    w.WriteBoolean(statictext::Bold, d.weight == Weight::Bold);
-    w.WriteBoolean(Italic, false);
-    w.WriteBoolean(Underline, false);
+    writeState(w);
+    writeFont(w, {TextFont, TextSize, statictext::Bold, Italic, Underline}, d);
     w.WriteString(DataSource, "");
     w.WriteString(DataField, "");
     w.WriteString(InitialParent, d.box);
@@ -137,11 +152,7 @@ constexpr void writeField(fw::StreamWriter& w, const ControlDesign& d) {
     w.WriteBoolean(Visible, true);
     w.WriteString(HelpTag, "");
     w.WriteBoolean(AutoDeactivate, true);
-    w.WriteString(TextFont, design::SystemFont);
-    w.WriteInteger(TextSize, d.textSize);
-    w.WriteBoolean(Bold, false);
-    w.WriteBoolean(Italic, false);
-    w.WriteBoolean(Underline, false);
+    writeFont(w, {TextFont, TextSize, Bold, Italic, Underline}, d);
     w.WriteString(Text, d.text);
     w.WriteString(Mask, ""); // no input mask: any text is accepted
     w.WriteBoolean(ReadOnly, false);
@@ -157,15 +168,8 @@ constexpr void writeBox(fw::StreamWriter& w, const ControlDesign& d) {
     using namespace fw::ids;
     using namespace fw::ids::groupbox;
     w.WriteString(Caption, d.text);
-    w.WriteBoolean(Enabled, true);
-    w.WriteBoolean(Visible, true);
-    w.WriteString(HelpTag, "");
-    w.WriteBoolean(AutoDeactivate, true);
-    w.WriteString(TextFont, design::SystemFont);
-    w.WriteInteger(TextSize, d.textSize);
-    w.WriteBoolean(Bold, false);
-    w.WriteBoolean(Italic, false);
-    w.WriteBoolean(Underline, false);
+    writeState(w);
+    writeFont(w, {TextFont, TextSize, Bold, Italic, Underline}, d);
     w.WriteString(InitialParent, d.box);
 }
 
@@ -175,15 +179,8 @@ constexpr void writeButton(fw::StreamWriter& w, const ControlDesign& d) {
     w.WriteString(Caption, d.text);
     w.WriteBoolean(Default, true); // the window's default button
     w.WriteBoolean(Cancel, false);
-    w.WriteBoolean(Enabled, true);
-    w.WriteBoolean(Visible, true);
-    w.WriteString(HelpTag, "");
-    w.WriteBoolean(AutoDeactivate, true);
-    w.WriteString(TextFont, design::SystemFont);
-    w.WriteInteger(TextSize, d.textSize);
-    w.WriteBoolean(Bold, false);
-    w.WriteBoolean(Italic, false);
-    w.WriteBoolean(Underline, false);
+    writeState(w);
+    writeFont(w, {TextFont, TextSize, Bold, Italic, Underline}, d);
     w.WriteString(InitialParent, d.box);
 }
 
