@@ -123,6 +123,8 @@ private slots:
     void hostileEntries_data();
     void hostileEntries();
     void tooShortTableShowsTheMessage();
+    void indexIsEmptyBeforeOpen();
+    void accessorReturnsTheOpenWindow();
     void realTable_data();
     void realTable();
 };
@@ -396,6 +398,28 @@ void MainWindowTest::tooShortTableShowsTheMessage() {
     }
     QVERIFY(AtomicMasses.IsLoaded());
     fw::SetResourceForkFactory(previous);
+}
+
+void MainWindowTest::indexIsEmptyBeforeOpen() {
+    const MainWndo w; // made, not yet built
+    QCOMPARE(w.IsobarList.Ubound(), MaxA);
+    for (const auto& slot : w.IsobarList)
+        QVERIFY(!slot);
+}
+
+void MainWindowTest::accessorReturnsTheOpenWindow() {
+    Alerts alerts; // the table read earlier in this run is the short one
+    QStringList steps;
+    const auto previous = fw::SetTraceHook(
+        [&](std::string_view s) { steps << QString::fromUtf8(s.data(), qsizetype(s.size())); });
+    MainWndo& first = MainWndo::Get();
+    MainWndo& second = MainWndo::Get();
+    fw::SetTraceHook(previous);
+    QCOMPARE(&first, &second);
+    QCOMPARE(steps.count("MainWndo.MainWndo Layout"), 1);
+    QCOMPARE(steps.count("MainWndo.MainWndo Open"), 1);
+    delete &first;
+    QVERIFY(!fw::GetImplicitWindow(MainWndo::ClassName));
 }
 
 void MainWindowTest::realTable_data() {
