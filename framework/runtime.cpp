@@ -63,10 +63,6 @@ const String& RegisterClass(std::string_view className) {
     return classes.back();
 }
 
-std::vector<String> RegisteredClasses() {
-    return {state().classes.begin(), state().classes.end()};
-}
-
 void RegisterAppObject(std::unique_ptr<Application> app) {
     state().app = std::move(app);
     Trace("RegisterAppObject");

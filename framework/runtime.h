@@ -28,7 +28,6 @@ void InitPluginEntrypoints();
 // Registers a class of the layer or of the program under its class name, once; later
 // calls with a registered name do nothing. Returns the name as registered.
 const String& RegisterClass(std::string_view className);
-std::vector<String> RegisteredClasses();
 
 // Makes `app` the application object; the layer holds it to the end of the process.
 void RegisterAppObject(std::unique_ptr<Application> app);
