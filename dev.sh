@@ -94,7 +94,7 @@ cmd_screenshots() {
     configure build -DTAVOLIN_TESTS=ON -DTAVOLIN_BENCH=OFF -DTAVOLIN_SANITIZE=OFF
     cmake --build build --target screenshots -j "$JOBS"
     mkdir -p build/screenshots
-    QT_QPA_PLATFORM=offscreen build/tests/mainwindow/screenshots build/screenshots
+    QT_QPA_PLATFORM=offscreen build/tests/program/screenshots build/screenshots
 }
 
 case "${1:-}" in

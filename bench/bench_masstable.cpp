@@ -2,7 +2,6 @@
 // the same bytes for the line ends. After the runs it prints how many scans a read costs.
 
 #include "bench/ratioreporter.h"
-#include "framework/dialogs.h"
 #include "framework/resources.h"
 #include "table/isobar.h"
 #include "table/masstable.h"
@@ -59,7 +58,6 @@ BENCHMARK(ScanLines);
 } // namespace
 
 int main(int argc, char** argv) {
-    fw::SetMsgBoxHook([](const fw::String&) {});
     if (realTable().empty()) {
         std::cerr << "the mass table resource (TEXT 168) is missing\n";
         return 1;

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 // Property ids: the row numbers of each class's property table. A class's rows follow
 // its base class's, so every control shares the Control and RectControl rows and the
 // same id means different properties in different classes.
+namespace fw {
+// The Index of a control in no control array.
+inline constexpr std::int32_t NoIndex = std::numeric_limits<std::int32_t>::min();
+} // namespace fw
+
 namespace fw::ids {
 
 using Id = std::uint16_t;

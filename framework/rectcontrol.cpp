@@ -6,12 +6,11 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <limits>
 
 namespace fw {
 
 RectControl::RectControl(Window& window, QWidget* widget) : window_(window), widget_(widget) {
-    StoreProperty(ids::Index, std::numeric_limits<std::int32_t>::min());
+    StoreProperty(ids::Index, NoIndex);
     StoreProperty(ids::Visible, true);
     StoreProperty(ids::Enabled, true);
     StoreProperty(ids::AutoDeactivate, true);

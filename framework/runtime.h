@@ -13,11 +13,6 @@ namespace fw {
 
 class Application;
 
-// Called once per iteration of the program's long loops, where a cooperative runtime
-// would let background work run. Nothing depends on what it does; here it does nothing
-// and costs nothing.
-inline void BackgroundTask() {}
-
 // Start of the run: makes the Qt application (from the process's arguments, so Qt's own
 // options such as -platform work) and registers the layer's classes. Call once.
 void RuntimeInit(int& argc, char** argv);

@@ -3,7 +3,6 @@
 // row parser instead of stopping at "Did not find data".
 
 #include "check.h"
-#include "framework/dialogs.h"
 #include "table/isobar.h"
 #include "table/masstable.h"
 
@@ -26,11 +25,6 @@ std::string header() {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fw::SetMsgBoxHook([](const fw::String&) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0 || size > MaxInput)

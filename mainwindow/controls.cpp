@@ -1,12 +1,13 @@
 #include "mainwindow/controls.h"
 
-#include "mainwindow/designstreams.h"
+#include "framework/designstreams.h"
 
 #include <array>
 
 namespace {
 
-using design::NoIndex;
+using fw::NoIndex;
+namespace design = fw::design;
 // Scoped, so that no name here can stand in for a property id of the same name.
 enum class Align : std::int32_t { Left = 0, Right = 2 };
 enum class Weight { Plain, Bold };

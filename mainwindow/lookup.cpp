@@ -1,6 +1,6 @@
 #include "mainwindow/lookup.h"
 
-#include "framework/runtime.h"
+#include "framework/backgroundtask.h"
 
 namespace {
 

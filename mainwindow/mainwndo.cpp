@@ -117,8 +117,11 @@ void MainWndo::AddMenuHandlers(fw::Window& window) {
 }
 
 void MainWndo::Event_Open() {
-    if (ReadMassTable(AtomicMasses(), IsobarList))
-        DoLookUp();
+    if (!ReadMassTable(AtomicMasses(), IsobarList)) {
+        fw::MsgBox("Bug: Did not find data");
+        return;
+    }
+    DoLookUp();
 }
 
 void MainWndo::Event_Close() {

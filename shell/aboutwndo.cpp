@@ -1,19 +1,19 @@
 #include "shell/aboutwndo.h"
 
 #include "framework/cast.h"
+#include "framework/designstreams.h"
 #include "framework/htmlviewer.h"
-#include "mainwindow/designstreams.h"
 #include "table/resourcetext.h"
 
 namespace {
 
-constexpr auto WindowStream = design::Encode<[](fw::StreamWriter& w) {
-    design::WriteWindow(w, {656, 619, "About Tavolin", true, true});
+constexpr auto WindowStream = fw::design::Encode<[](fw::StreamWriter& w) {
+    fw::design::WriteWindow(w, {656, 619, "About Tavolin", true, true});
 }>();
 
 // 20 from the window's left, right and bottom edges, 14 from its top, locked to all four.
-constexpr auto ViewStream = design::Encode<[](fw::StreamWriter& w) {
-    design::WritePlainControl(w, {"HTMLViewer1", design::NoIndex, 20, 14, 616, 585, true}, "");
+constexpr auto ViewStream = fw::design::Encode<[](fw::StreamWriter& w) {
+    fw::design::WritePlainControl(w, {"HTMLViewer1", fw::NoIndex, 20, 14, 616, 585, true}, "");
 }>();
 
 // The view's own edit commands, bound on the view under the Edit items' names.

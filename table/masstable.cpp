@@ -1,7 +1,6 @@
 #include "table/masstable.h"
 
-#include "framework/dialogs.h"
-#include "framework/runtime.h"
+#include "framework/backgroundtask.h"
 #include "framework/text.h"
 
 #include <algorithm>
@@ -66,10 +65,8 @@ private:
 bool ReadMassTable(std::string_view text, IsobarArray& isobars) {
     const auto lines = fw::Split(text, fw::Chr(10));
     const std::int32_t last = lines.Ubound();
-    if (last < HeaderLines) {
-        fw::MsgBox("Bug: Did not find data");
+    if (last < HeaderLines)
         return false;
-    }
     for (std::int32_t i = HeaderLines; i <= last; ++i) {
         const Row row(lines[i]);
         const std::int32_t N = row.integer(NeutronNumber);

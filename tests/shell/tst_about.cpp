@@ -1,9 +1,10 @@
+#include "fixtures/pendingexception.h"
+#include "fixtures/shellfixture.h"
 #include "framework/dialogs.h"
 #include "framework/editfield.h"
 #include "framework/htmlviewer.h"
 #include "framework/statictext.h"
 #include "shell/aboutwndo.h"
-#include "shellfixture.h"
 #include "table/resourcetext.h"
 
 #include <QApplication>
@@ -66,8 +67,15 @@ QStringList mainWindowText(const MainWndo& main) {
 class AboutTest : public QObject {
     Q_OBJECT
 
+public:
+    // Before the start-up: a message box would block the run.
+    AboutTest() {
+        fw::SetMsgBoxHook([this](const fw::String& m) { messages_ << QString::fromStdString(m); });
+    }
+
 private slots:
     void initTestCase();
+    void cleanup();
     void cleanupTestCase();
 
     void layout();
@@ -79,7 +87,7 @@ private slots:
     void copy();
 
 private:
-    // Installed before anything reads a text.
+    // Installed before the start-up reads a text.
     shellfixture::CountingResources resources_;
     shellfixture::TraceLog trace_;
     QStringList messages_;
@@ -87,14 +95,14 @@ private:
 };
 
 void AboutTest::initTestCase() {
-    fw::SetMsgBoxHook([this](const fw::String& m) { messages_ << QString::fromStdString(m); });
-    main_ = &shellfixture::BringUp();
+    main_ = &shellfixture::MainWindow();
+}
+
+void AboutTest::cleanup() {
+    fixture::VerifyNoPendingException();
 }
 
 void AboutTest::cleanupTestCase() {
-    Finalize();
-    fw::RuntimeExit();
-    fw::SetMsgBoxHook({});
     QCOMPARE(messages_, QStringList());
 }
 
@@ -198,5 +206,5 @@ void AboutTest::copy() {
     QCOMPARE(clipboard.text(), select ? selected : QString("held before"));
 }
 
-QTEST_MAIN(AboutTest)
+TAVOLIN_TEST_IN_PROGRAM(AboutTest)
 #include "tst_about.moc"

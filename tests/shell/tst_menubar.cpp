@@ -1,4 +1,5 @@
-#include "shellfixture.h"
+#include "fixtures/pendingexception.h"
+#include "fixtures/shellfixture.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -24,7 +25,7 @@ class MenuBarTest : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
+    void cleanup();
 
     void menus_data();
     void menus();
@@ -38,14 +39,13 @@ private:
 };
 
 void MenuBarTest::initTestCase() {
-    main_ = &shellfixture::BringUp();
+    main_ = &shellfixture::MainWindow();
     // What a rebuilt bar deletes goes by deferred deletion.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void MenuBarTest::cleanupTestCase() {
-    Finalize();
-    fw::RuntimeExit();
+void MenuBarTest::cleanup() {
+    fixture::VerifyNoPendingException();
 }
 
 void MenuBarTest::menus_data() {
@@ -172,5 +172,5 @@ void MenuBarTest::noSelectAllItem() {
     QVERIFY(!shellfixture::ShownItem(*main_, "EditSelectAll"));
 }
 
-QTEST_MAIN(MenuBarTest)
+TAVOLIN_TEST_IN_PROGRAM(MenuBarTest)
 #include "tst_menubar.moc"

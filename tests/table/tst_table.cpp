@@ -1,5 +1,4 @@
 #include "fixtures/masstablefixture.h"
-#include "framework/dialogs.h"
 #include "framework/resources.h"
 #include "table/isobar.h"
 #include "table/masstable.h"
@@ -55,14 +54,6 @@ struct FakeResources {
             return std::make_unique<Fork>(this);
         };
     }
-};
-
-// Collects what would have been shown in message boxes.
-struct MessageSpy {
-    std::vector<std::string> shown;
-    fw::MsgBoxHook previous =
-        fw::SetMsgBoxHook([this](const fw::String& m) { shown.push_back(m); });
-    ~MessageSpy() { fw::SetMsgBoxHook(previous); }
 };
 
 std::string symbol(const char* s) {
@@ -210,10 +201,8 @@ void TableTest::reading_data() {
 void TableTest::reading() {
     QFETCH(std::string, text);
     QFETCH(std::vector<Placed>, expected);
-    MessageSpy messages;
     IsobarArray isobars(MaxA);
     QVERIFY(ReadMassTable(text, isobars));
-    QVERIFY(messages.shown.empty());
     QCOMPARE(isobars.Ubound(), 300);
     const auto got = contents(isobars);
     QCOMPARE(got.size(), expected.size());
@@ -237,10 +226,8 @@ void TableTest::tooShortTable_data() {
 
 void TableTest::tooShortTable() {
     QFETCH(std::string, text);
-    MessageSpy messages;
     IsobarArray isobars(MaxA);
     QVERIFY(!ReadMassTable(text, isobars));
-    QCOMPARE(messages.shown, std::vector<std::string>{"Bug: Did not find data"});
     QVERIFY(contents(isobars).empty());
 }
 
@@ -257,7 +244,6 @@ void TableTest::embeddedTableIsTheDataFile() {
 
 void TableTest::realTable() {
     const std::string text = fw::appResourceForkGetter()->GetResource("TEXT", 168);
-    MessageSpy messages;
     IsobarArray isobars(MaxA);
     QVERIFY(ReadMassTable(text, isobars));
 

@@ -3,12 +3,10 @@
 
 #include "framework/editfield.h"
 #include "framework/pushbutton.h"
-#include "framework/runtime.h"
+#include "framework/window.h"
 #include "mainwindow/mainwndo.h"
+#include "program/startup.h"
 #include "shell/aboutwndo.h"
-#include "shell/app.h"
-#include "shell/menubar1.h"
-#include "shell/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,17 +23,8 @@ bool save(QWidget& window, const QDir& dir, const QString& name) {
     return ok;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    fw::RuntimeInit(argc, argv);
-    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    Initialize();
-    auto app = std::make_unique<App>();
-    app->SetMenuBar(MenuBar1::Get());
-    fw::RegisterAppObject(std::move(app));
-
-    MainWndo& main = MainWndo::Get();
+bool takeScreenshots(const QDir& dir) {
+    auto& main = fw::Cast<MainWndo>(fw::GetImplicitWindow(MainWndo::ClassName));
     bool ok = save(main, dir, "main-window");
     const struct {
         const char *A, *Z, *name;
@@ -43,14 +32,23 @@ int main(int argc, char** argv) {
                     {"40", "19", "main-window-40K"},
                     {"300", "150", "main-window-missing"}};
     for (const auto& n : nuclides) {
-        static_cast<fw::EditField*>(main.ControlByName("EFA"))->SetText(n.A);
-        static_cast<fw::EditField*>(main.ControlByName("EFZ"))->SetText(n.Z);
-        static_cast<fw::PushButton*>(main.ControlByName("PBLook"))->Press();
+        fw::Cast<fw::EditField>(main.ControlByName("EFA")).SetText(n.A);
+        fw::Cast<fw::EditField>(main.ControlByName("EFZ")).SetText(n.Z);
+        fw::Cast<fw::PushButton>(main.ControlByName("PBLook")).Press();
         ok = save(main, dir, n.name) && ok;
     }
     main.HelpAbout_Action();
-    ok = save(AboutWndo::Get(), dir, "about-window") && ok;
-    Finalize();
-    fw::RuntimeExit();
-    return ok ? 0 : 1;
+    return save(AboutWndo::Get(), dir, "about-window") && ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool ok = false;
+    // The windows are shot where the program would run its event loop.
+    const int status = RunTavolin(argc, argv, [&] {
+        ok =
+            takeScreenshots(QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")));
+    });
+    return ok && status == 0 ? 0 : 1;
 }

@@ -8,14 +8,12 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
-namespace design {
+namespace fw::design {
 
-inline constexpr std::int32_t NoIndex = std::numeric_limits<std::int32_t>::min();
-inline constexpr fw::Color Black{0, 0, 0};
-inline constexpr fw::Color White{255, 255, 255};
+inline constexpr Color Black{0, 0, 0};
+inline constexpr Color White{255, 255, 255};
 inline constexpr std::string_view SystemFont = "System";
 
 struct WindowDesign {
@@ -26,8 +24,8 @@ struct WindowDesign {
 };
 
 // The 22 items of a window's stream.
-constexpr void WriteWindow(fw::StreamWriter& w, const WindowDesign& d) {
-    using namespace fw::ids::window;
+constexpr void WriteWindow(StreamWriter& w, const WindowDesign& d) {
+    using namespace ids::window;
     w.WriteInteger(Placement, 0);
     w.WriteInteger(Width, d.width);
     w.WriteInteger(Height, d.height);
@@ -60,8 +58,8 @@ struct Placement {
 };
 
 // Items 1 to 11, common to every control stream.
-constexpr void WriteCommon(fw::StreamWriter& w, const Placement& p) {
-    using namespace fw::ids;
+constexpr void WriteCommon(StreamWriter& w, const Placement& p) {
+    using namespace ids;
     w.WriteString(Name, p.name);
     w.WriteInteger(Index, p.index);
     w.WriteInteger(Left, p.left);
@@ -76,8 +74,8 @@ constexpr void WriteCommon(fw::StreamWriter& w, const Placement& p) {
 }
 
 // The stream of a control with no settings of its own (little arrows, HTML view).
-constexpr void WritePlainControl(fw::StreamWriter& w, const Placement& p, std::string_view box) {
-    using namespace fw::ids;
+constexpr void WritePlainControl(StreamWriter& w, const Placement& p, std::string_view box) {
+    using namespace ids;
     WriteCommon(w, p);
     w.WriteString(InitialParent, box);
     w.WriteBoolean(Visible, true);
@@ -89,14 +87,14 @@ constexpr void WritePlainControl(fw::StreamWriter& w, const Placement& p, std::s
 // A byte string made at compile time by `write`, sized by a first counting pass.
 template <auto write> constexpr auto Encode() {
     constexpr std::size_t size = [] {
-        fw::StreamWriter counter;
+        StreamWriter counter;
         write(counter);
         return counter.Size();
     }();
     std::array<std::uint8_t, size> bytes{};
-    fw::StreamWriter writer(bytes.data());
+    StreamWriter writer(bytes.data());
     write(writer);
     return bytes;
 }
 
-} // namespace design
+} // namespace fw::design

@@ -2,8 +2,8 @@
 // texts, the Qt application, the window lists), so each one runs in a child process:
 // this executable started again with the scenario's name.
 
+#include "fixtures/shellfixture.h"
 #include "framework/dialogs.h"
-#include "shellfixture.h"
 
 #include <QProcess>
 #include <QTest>

@@ -1,6 +1,5 @@
-#include "shell/startup.h"
+#include "program/startup.h"
 
-#include "framework/runtime.h"
 #include "framework/window.h"
 #include "mainwindow/mainwndo.h"
 #include "mainwindow/stlabel.h"
@@ -41,7 +40,7 @@ void Initialize() {
         fw::RegisterClass(name);
 }
 
-void Main() {
+void Main(const std::function<void()>& loop) {
     try {
         fw::RuntimeInitExternalClasses();
         fw::InitPluginEntrypoints();
@@ -49,7 +48,7 @@ void Main() {
         NewAppInstance();
         ApplicationAddMenuHandlers();
         MakeDefaultView();
-        fw::RuntimeRun();
+        loop();
     } catch (const fw::RuntimeException& e) {
         fw::UnhandledException(e);
     } catch (const std::exception& e) {
@@ -71,10 +70,10 @@ void Finalize() {
     fw::Trace("MenuBar1 released");
 }
 
-int RunTavolin(int& argc, char** argv) {
+int RunTavolin(int& argc, char** argv, const std::function<void()>& loop) {
     fw::RuntimeInit(argc, argv);
     Initialize();
-    Main();
+    Main(loop);
     Finalize();
     return fw::RuntimeExit();
 }
