@@ -12,15 +12,23 @@ struct PushButtonEffects {
         of(o).Button().setText(
             QString::fromStdString(of(o).StringProperty(ids::pushbutton::Caption)));
     }
+    // Turning the flag off clears the window's default (or cancel) button only when this
+    // button holds it.
     static void isDefault(PropertyObject& o) {
         auto& b = of(o);
         const bool on = b.BooleanProperty(ids::pushbutton::Default);
         b.Button().setDefault(on);
-        b.Owner().SetDefaultButton(on ? &b : nullptr);
+        if (on)
+            b.Owner().SetDefaultButton(&b);
+        else if (b.Owner().DefaultButton() == &b)
+            b.Owner().SetDefaultButton(nullptr);
     }
     static void cancel(PropertyObject& o) {
         auto& b = of(o);
-        b.Owner().SetCancelButton(b.BooleanProperty(ids::pushbutton::Cancel) ? &b : nullptr);
+        if (b.BooleanProperty(ids::pushbutton::Cancel))
+            b.Owner().SetCancelButton(&b);
+        else if (b.Owner().CancelButton() == &b)
+            b.Owner().SetCancelButton(nullptr);
     }
     static void font(PropertyObject& o) {
         using namespace ids::pushbutton;

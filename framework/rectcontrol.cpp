@@ -17,8 +17,12 @@ RectControl::RectControl(Window& window, QWidget* widget) : window_(window), wid
     widget->show();
 }
 
-RectControl::~RectControl() {
-    delete widget_;
+RectControl::~RectControl() = default;
+
+QWidget& RectControl::Widget() const {
+    if (!widget_)
+        throw NilObjectException("the control " + Name() + " has no widget");
+    return *widget_;
 }
 
 PropertyTable RectControl::Properties() const {
@@ -81,7 +85,7 @@ QRect RectControl::WidgetRect(std::int64_t left, std::int64_t top, std::int64_t 
 void RectControl::Place(QRect r) {
     placed_ = r;
     const QRect fitted = Fit(r);
-    widget_->setGeometry(WidgetRect(fitted.left(), fitted.top(), fitted.width(), fitted.height()));
+    Widget().setGeometry(WidgetRect(fitted.left(), fitted.top(), fitted.width(), fitted.height()));
 }
 
 void RectControl::ApplyFont(ids::Id font, ids::Id size, ids::Id bold, ids::Id italic,
@@ -95,19 +99,19 @@ void RectControl::ApplyFont(ids::Id font, ids::Id size, ids::Id bold, ids::Id it
     f.setBold(BooleanProperty(bold));
     f.setItalic(BooleanProperty(italic));
     f.setUnderline(BooleanProperty(underline));
-    widget_->setFont(f);
+    Widget().setFont(f);
 }
 
 void RectControl::ApplyColor(ids::Id color, QPalette::ColorRole role) {
     const Color c = ColorProperty(color);
-    QPalette p = widget_->palette();
+    QPalette p = Widget().palette();
     p.setColor(role, QColor(c.red, c.green, c.blue));
-    widget_->setPalette(p);
+    Widget().setPalette(p);
 }
 
 void RectControlEffects::name(PropertyObject& o) {
     auto& c = static_cast<RectControl&>(o);
-    c.widget_->setObjectName(QString::fromStdString(c.Name()));
+    c.Widget().setObjectName(QString::fromStdString(c.Name()));
 }
 
 void RectControlEffects::geometry(PropertyObject& o) {
@@ -118,17 +122,17 @@ void RectControlEffects::geometry(PropertyObject& o) {
 
 void RectControlEffects::visible(PropertyObject& o) {
     auto& c = static_cast<RectControl&>(o);
-    c.widget_->setVisible(c.BooleanProperty(ids::Visible));
+    c.Widget().setVisible(c.BooleanProperty(ids::Visible));
 }
 
 void RectControlEffects::enabled(PropertyObject& o) {
     auto& c = static_cast<RectControl&>(o);
-    c.widget_->setEnabled(c.BooleanProperty(ids::Enabled));
+    c.Widget().setEnabled(c.BooleanProperty(ids::Enabled));
 }
 
 void RectControlEffects::helpTag(PropertyObject& o) {
     auto& c = static_cast<RectControl&>(o);
-    c.widget_->setToolTip(QString::fromStdString(c.StringProperty(ids::HelpTag)));
+    c.Widget().setToolTip(QString::fromStdString(c.StringProperty(ids::HelpTag)));
 }
 
 } // namespace fw

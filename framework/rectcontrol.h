@@ -3,6 +3,7 @@
 #include "framework/propertyids.h"
 #include "framework/propertyobject.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -29,7 +30,8 @@ public:
     PropertyTable Properties() const override;
 
     Window& Owner() const { return window_; }
-    QWidget& Widget() const { return *widget_; }
+    // The control's widget; NilObjectException once it is gone.
+    QWidget& Widget() const;
     const String& Name() const { return StringProperty(ids::Name); }
     std::int32_t Index() const { return IntegerProperty(ids::Index); }
     void SetVisible(bool visible) { SetProperty(ids::Visible, visible); }
@@ -87,7 +89,9 @@ private:
     friend struct RectControlEffects;
 
     Window& window_;
-    QWidget* widget_; // owned; deleted with the control, before the window
+    // Owned by Qt, as a child of the window's content area, which the window destroys
+    // before its controls.
+    QPointer<QWidget> widget_;
     QRect placed_;
     std::map<String, std::function<void()>, std::less<>> events_;
     std::map<String, MenuHandler, std::less<>> menuHandlers_;

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace fw {
 
@@ -148,7 +149,9 @@ Window::Window(std::string_view className) : className_(className), content_(new
 Window::~Window() {
     forget(implicitWindows(), this);
     forget(windows(), this);
-    // Controls go before the content area so that no widget outlives its control.
+    // Qt owns the controls' widgets, as children of the content area; they go first, so
+    // that no widget outlives its control.
+    delete std::exchange(content_, nullptr);
     byName_.clear();
     order_.clear();
     made_.clear();
@@ -365,7 +368,8 @@ void Window::closeEvent(QCloseEvent* event) {
         CallHandler([this] { Event_Close(); });
     }
     event->accept();
-    deleteLater();
+    if (layerOwned_)
+        deleteLater();
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
@@ -402,8 +406,15 @@ void ReleaseImplicitWindows() {
 }
 
 void ReleaseWindows() {
-    while (!windows().empty())
-        delete windows().back(); // its destructor takes it off the list
+    while (!windows().empty()) {
+        Window* w = windows().back();
+        if (w->OwnedByLayer()) {
+            delete w; // its destructor takes it off the list
+        } else {
+            w->hide();
+            windows().pop_back();
+        }
+    }
     Trace("ReleaseWindows");
 }
 

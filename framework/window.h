@@ -20,6 +20,11 @@ class RectControl;
 // A top-level window. Its content area is the central widget: every control is a child
 // of it, placed at its window coordinates. A window is built by Construct, which raises
 // the build events once each, in order: Layout, CreateControls, AddMenuHandlers, Open.
+//
+// Ownership. A window made by the layer (MakeWindow, and so every accessor) belongs to
+// the layer: closing it destroys it, and so does ReleaseWindows at the end of the run.
+// A window made any other way (on the stack, in a unique_ptr) belongs to its maker:
+// closing it and ReleaseWindows only hide it, and the maker destroys it.
 class Window : public QMainWindow, public PropertyObject {
 public:
     // `className` is the class's registered name, by which GetImplicitWindow finds it.
@@ -69,8 +74,12 @@ public:
     // button, pressed by Escape.
     void SetDefaultButton(PushButton* button);
     void SetCancelButton(PushButton* button);
+    PushButton* DefaultButton() const { return defaultButton_; }
+    PushButton* CancelButton() const { return cancelButton_; }
 
     QWidget& ContentArea() const { return *content_; }
+    // Whether the layer made the window and so destroys it (see Ownership above).
+    bool OwnedByLayer() const { return layerOwned_; }
 
 protected:
     virtual void Layout() {}
@@ -85,6 +94,7 @@ protected:
 
 private:
     friend class WindowProperties;
+    template <class W, class... Args> friend W& MakeWindow(Args&&... args);
 
     void adopt(std::unique_ptr<RectControl> control);
     void applySize();
@@ -104,6 +114,7 @@ private:
     std::shared_ptr<MenuBar> menuBar_;
     PushButton* defaultButton_ = nullptr;
     PushButton* cancelButton_ = nullptr;
+    bool layerOwned_ = false;
     bool built_ = false;
     bool laidOut_ = false; // the menu bar is built once Layout has set what it needs
     bool closed_ = false;
@@ -112,16 +123,23 @@ private:
 // The open window of the class registered as `className` that an accessor made, or null.
 Window* GetImplicitWindow(std::string_view className);
 
-// A window class's accessor: the open window of class W, or a new one, built.
-template <class W> W& ImplicitWindow() {
-    if (Window* open = GetImplicitWindow(W::ClassName))
-        return Cast<W>(open);
-    auto* made = new W; // held by the layer's list of windows
+// A new window of class W, made with `args`, owned by the layer and built.
+template <class W, class... Args> W& MakeWindow(Args&&... args) {
+    W* made = new W(std::forward<Args>(args)...); // held by the layer's list of windows
+    made->layerOwned_ = true;
     made->Construct();
     return *made;
 }
 
-// End of the run: forgets the implicit windows, then closes and destroys every window.
+// A window class's accessor: the open window of class W, or a new one, built.
+template <class W> W& ImplicitWindow() {
+    if (Window* open = GetImplicitWindow(W::ClassName))
+        return Cast<W>(open);
+    return MakeWindow<W>();
+}
+
+// End of the run: forgets the implicit windows, then destroys every window the layer
+// owns; the others are hidden and left to their makers.
 void ReleaseImplicitWindows();
 void ReleaseWindows();
 
