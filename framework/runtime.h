@@ -40,12 +40,14 @@ void UnhandledException(const RuntimeException& error);
 // the exit status.
 int RuntimeExit();
 
-// Runs a program handler from inside Qt's event loop. Qt lets no exception through its
-// loop, so one that leaves `handler` is kept, the loop is asked to end, and RuntimeRun
-// rethrows it. Outside the loop the exception passes straight to the caller.
+// Runs a program handler. Qt lets no exception through its loop, so one that leaves
+// `handler` is kept, never passed to the caller: during the event loop the loop is asked
+// to end and RuntimeRun rethrows it; outside the loop (a test driving widgets by hand) it
+// stays pending until TakePendingException or the next RuntimeRun. Only the first one
+// is kept.
 void CallHandler(const std::function<void()>& handler);
-// The exception that left a handler while no event loop ran (a test driving widgets by
-// hand), taken so it is not rethrown by the next RuntimeRun; null when there is none.
+// The pending exception, taken so it is not rethrown by the next RuntimeRun; null when
+// there is none.
 std::exception_ptr TakePendingException();
 
 // What the layer does, one line per step (start-up, build events, releases), for tests

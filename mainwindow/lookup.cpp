@@ -1,6 +1,7 @@
 #include "mainwindow/lookup.h"
 
 #include "framework/backgroundtask.h"
+#include "framework/exceptions.h"
 
 namespace {
 
@@ -22,11 +23,20 @@ const Nuclide* find(const std::shared_ptr<Isobar>& isobar, std::int64_t Z) {
     return found;
 }
 
+// Writes the label texts in order. Every path writes each label once, so a count other
+// than the array's size is a fault in this file: it raises instead of writing past the
+// array or leaving a label unwritten.
 class Writer {
 public:
     explicit Writer(LookUpResult& r) : result_(r) {}
     void operator()(std::string_view label, fw::String text) {
+        if (next_ == result_.labels.size())
+            throw fw::OutOfBoundsException("more label texts than labels");
         result_.labels[next_++] = {label, std::move(text)};
+    }
+    void Finish() const {
+        if (next_ != result_.labels.size())
+            throw fw::OutOfBoundsException("fewer label texts than labels");
     }
 
 private:
@@ -132,7 +142,8 @@ std::optional<LookUpResult> LookUp(const IsobarArray& isobars, std::int32_t A, s
         alpha = "?";
     } else if (mmDM) {
         const double size = fw::Abs(*mmDM);
-        if (size <= HeliumMass) {
+        // "Not above": a difference that is not a number is no alpha decay either.
+        if (!(size > HeliumMass)) {
             alpha = "Stable";
         } else if (size < AlphaCaveatMass && A > AlphaCaveatMinA) {
             alpha = "Unstable*";
@@ -142,6 +153,7 @@ std::optional<LookUpResult> LookUp(const IsobarArray& isobars, std::int32_t A, s
         }
     }
     write("STAPred", alpha);
+    write.Finish();
     return result;
 }
 

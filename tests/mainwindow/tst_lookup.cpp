@@ -176,6 +176,10 @@ void LookUpTest::alphaVerdict_data() {
     QTest::newRow("well above helium") << 238 << true << true << 10.0 << 0.0 << "Unstable" << false;
     QTest::newRow("a heavier daughter counts by size")
         << 120 << true << true << 0.0 << 10.0 << "Unstable" << false;
+    // Masses read from "1e999" are infinite: their difference is no number, not above helium.
+    const double infinite = std::numeric_limits<double>::infinity();
+    QTest::newRow("a difference that is no number is stable")
+        << 120 << true << true << infinite << infinite << "Stable" << false;
 }
 
 void LookUpTest::alphaVerdict() {
