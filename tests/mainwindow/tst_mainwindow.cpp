@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: typing, Look Up, Return, the arrows.
 
 #include "fixtures/masstablefixture.h"
+#include "fixtures/pendingexception.h"
 #include "framework/dialogs.h"
 #include "framework/editfield.h"
 #include "framework/resources.h"
@@ -111,6 +112,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void firstLookUpShowsTheInitialEntries();
     void lookUpButtonShowsTheNuclide();
     void returnKeyPressesLookUp();
@@ -128,6 +131,10 @@ private slots:
     void realTable_data();
     void realTable();
 };
+
+void MainWindowTest::cleanup() {
+    fixture::VerifyNoPendingException();
+}
 
 void MainWindowTest::firstLookUpShowsTheInitialEntries() {
     const std::string table = fixture::table(

@@ -1,6 +1,7 @@
 // Property streams: the byte format, the program's streams, the decoder's errors, and the
 // main window's controls and settings as the streams make them.
 
+#include "fixtures/pendingexception.h"
 #include "framework/editfield.h"
 #include "framework/groupbox.h"
 #include "framework/littlearrows.h"
@@ -65,6 +66,8 @@ class StreamsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void itemEncodings();
     void streamLengths_data();
     void streamLengths();
@@ -83,6 +86,10 @@ private slots:
     void initialTexts();
     void windowSettings();
 };
+
+void StreamsTest::cleanup() {
+    fixture::VerifyNoPendingException();
+}
 
 void StreamsTest::itemEncodings() {
     // The first three items of caption member 0: Name "STLabel", Index 0, Left 24.
