@@ -1,5 +1,6 @@
 #include "framework/text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -237,10 +238,10 @@ String Format(double value, std::string_view pattern) {
     std::size_t p = 0;
     if (p < pattern.size() && pattern[p] == '-')
         ++p; // the sign of a negative value is shown in any case
-    int minInt = 0;
+    std::size_t minInt = 0;
     for (; p < pattern.size() && (pattern[p] == '#' || pattern[p] == '0'); ++p)
         minInt += pattern[p] == '0';
-    int minFrac = 0, maxFrac = 0;
+    std::size_t minFrac = 0, maxFrac = 0;
     if (p < pattern.size() && pattern[p] == '.') {
         for (++p; p < pattern.size() && (pattern[p] == '#' || pattern[p] == '0'); ++p) {
             ++maxFrac;
@@ -251,31 +252,40 @@ String Format(double value, std::string_view pattern) {
     const std::string_view suffix = pattern.substr(p);
 
     String out;
-    if (std::signbit(value) && value != 0.0)
+    if (value < 0.0) // not -0, and a NaN has no sign to show whatever its sign bit
         out += '-';
     if (!std::isfinite(value)) {
         out += std::isnan(value) ? "NAN" : "INF";
         return out;
     }
-    // Fixed notation of a finite double needs at most 309 integer digits.
-    std::array<char, 400> buffer;
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                            std::fabs(value), std::chars_format::fixed, maxFrac);
-    (void)error;
-    std::string_view digits(buffer.data(), std::size_t(end - buffer.data()));
+    // A finite double has at most 309 integer digits and at most 1074 decimal places (those
+    // of the smallest subnormal), so its exact text always fits here and any places past
+    // those are zeros.
+    using limits = std::numeric_limits<double>;
+    constexpr std::size_t maxIntDigits = limits::max_exponent10 + 1;
+    constexpr std::size_t maxExactPlaces = limits::digits - limits::min_exponent;
+    std::array<char, maxIntDigits + 1 + maxExactPlaces> buffer;
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                      std::chars_format::fixed, int(std::min(maxFrac, maxExactPlaces)));
+    // Cannot fail within these bounds; should it, show no digits rather than stale bytes.
+    const std::string_view digits(buffer.data(),
+                                  error == std::errc() ? std::size_t(end - buffer.data()) : 0);
     std::string_view integer = digits.substr(0, digits.find('.'));
     std::string_view fraction =
         integer.size() < digits.size() ? digits.substr(integer.size() + 1) : std::string_view{};
-    while (fraction.size() > std::size_t(minFrac) && fraction.back() == '0')
+    while (fraction.size() > minFrac && fraction.back() == '0')
         fraction.remove_suffix(1);
     if (integer == "0" && minInt == 0)
         integer = {};
-    for (int pad = minInt - int(integer.size()); pad > 0; --pad)
-        out += '0';
+    if (minInt > integer.size())
+        out.append(minInt - integer.size(), '0');
     out += integer;
     if (!fraction.empty()) {
         out += '.';
         out += fraction;
+        if (minFrac > fraction.size())
+            out.append(minFrac - fraction.size(), '0');
     }
     out += suffix;
     return out;

@@ -59,7 +59,8 @@ double Abs(double value);
 // shown), optionally "." and decimal places ("0"s then "#"s). The value is correctly
 // rounded to the last decimal place the pattern allows; trailing zeros are shown only
 // down to the last "0". A negative value always shows its minus sign, so nothing is
-// silently dropped; integer digits beyond the pattern's places are shown too.
+// silently dropped; integer digits beyond the pattern's places are shown too. A NaN
+// shows as NAN (never signed), an infinity as INF after its sign.
 String Format(double value, std::string_view pattern);
 
 } // namespace fw

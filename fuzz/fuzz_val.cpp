@@ -1,16 +1,26 @@
 // The text primitives the table reader is built on, fed arbitrary bytes. The input is a
-// control byte, Mid's start and length (8 bytes each), a double for ToInteger (8 bytes),
-// Split's separator and then the text. Control bit 0 keeps start and length at full 64-bit
-// width; otherwise they are cut to 16 bits, so that they mostly land inside the text.
-// Bits 1 and 2 give the separator's length, 0 to 3 bytes.
+// control byte, Mid's start and length (8 bytes each), a double for ToInteger and Format
+// (8 bytes), Format's pattern (5 bytes), Split's separator and then the text. Control bit 0
+// keeps start and length at full 64-bit width; otherwise they are cut to 16 bits, so that
+// they mostly land inside the text. Bits 1 and 2 give the separator's length, 0 to 3 bytes.
+// The pattern's first byte gives its "#" integer places (bits 0-1), then its "0" ones (bits
+// 2-3), a leading "-" (bit 4), a point (bit 5) and the text after the places (bits 6-7); two
+// 16-bit numbers follow, its decimal places (up to 1100, with a point only) and how many of
+// those are "0"s. Val of the text is checked against strtod, and Format of that value and of
+// the double against printf.
 
 #include "check.h"
 #include "framework/text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -21,6 +31,9 @@ namespace {
 
 // Far beyond any field or row; keeps the quadratic checks cheap.
 constexpr std::size_t MaxInput = 4096;
+
+// Past every digit of the smallest subnormal (1074 places) and well past 400 bytes of text.
+constexpr std::size_t MaxPlaces = 1100;
 
 class Input {
 public:
@@ -83,9 +96,65 @@ void checkToInteger(double value) {
     }
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number that Val's grammar takes at the start of `text`, after the blanks: a sign,
+// digits with an optional point and fraction (one digit at least), and an exponent only
+// where a digit follows its letter and sign. Empty where there is none.
+std::string_view leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    const auto digitsFrom = [&](std::size_t& at) {
+        const std::size_t first = at;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return at - first;
+    };
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = digitsFrom(i);
+    if (i < text.size() && text[i] == '.')
+        digits += digitsFrom(++i);
+    if (digits == 0)
+        return {};
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (digitsFrom(j) > 0)
+            i = j;
+    }
+    return text.substr(start, i - start);
+}
+
+// What Val should give: the grammar decides the number, strtod its value. Only that number
+// reaches strtod, so its hex, "inf", "nan" and wider white space never come into play; in
+// the C locale a fuzz process runs in, glibc's strtod rounds correctly and out of range
+// gives an infinity of the sign (HUGE_VAL) or a zero or subnormal.
+double valReference(std::string_view text) {
+    const std::string number(leadingNumber(text));
+    if (number.empty())
+        return 0.0;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(number.c_str(), &end);
+    FUZZ_CHECK(end == number.c_str() + number.size());
+    if (errno == ERANGE)
+        FUZZ_CHECK(std::isinf(value) || std::fabs(value) < DBL_MIN);
+    return value;
+}
+
 void checkVal(std::string_view text) {
     const double value = fw::Val(text);
     FUZZ_CHECK(!std::isnan(value));
+    const double expected = valReference(text);
+    if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected))
+        std::fprintf(stderr, "Val gave %a, strtod %a\n", value, expected);
+    FUZZ_CHECK(std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(expected));
     // Leading blanks are skipped and the number ends where it cannot go on.
     const std::string padded = " " + std::string(text) + "x";
     const double same = fw::Val(padded);
@@ -93,6 +162,70 @@ void checkVal(std::string_view text) {
     if (!text.empty() && (text[0] == '.' || (text[0] >= '0' && text[0] <= '9')))
         FUZZ_CHECK(fw::Val("-" + std::string(text)) == -value);
     checkToInteger(value);
+}
+
+struct Pattern {
+    std::string text;
+    std::size_t integerZeros = 0;
+    std::size_t places = 0;     // decimal places
+    std::size_t placeZeros = 0; // the "0"s among them, which come first
+    std::string_view after;
+};
+
+Pattern makePattern(std::uint8_t shape, std::uint16_t places, std::uint16_t zeros) {
+    static constexpr std::string_view afters[] = {"", " keV", "%", "x.0#"};
+    Pattern pattern;
+    pattern.integerZeros = std::size_t(shape >> 2) & 3;
+    pattern.after = afters[shape >> 6];
+    if (shape & 0x10)
+        pattern.text += '-';
+    pattern.text.append(std::size_t(shape) & 3, '#').append(pattern.integerZeros, '0');
+    if (shape & 0x20) {
+        pattern.places = places % (MaxPlaces + 1);
+        pattern.placeZeros = zeros % (pattern.places + 1);
+        pattern.text += '.';
+        pattern.text.append(pattern.placeZeros, '0')
+            .append(pattern.places - pattern.placeZeros, '#');
+    }
+    pattern.text += pattern.after;
+    return pattern;
+}
+
+// What Format should give, from printf's digits: exact, and rounded to nearest with ties
+// to even in the default rounding mode.
+std::string formatReference(double value, const Pattern& pattern) {
+    if (std::isnan(value))
+        return "NAN";
+    std::string out = std::signbit(value) && value != 0.0 ? "-" : "";
+    if (std::isinf(value))
+        return out + "INF";
+    const int places = int(pattern.places);
+    std::string digits(std::size_t(std::snprintf(nullptr, 0, "%.*f", places, std::fabs(value))),
+                       '\0');
+    std::snprintf(digits.data(), digits.size() + 1, "%.*f", places, std::fabs(value));
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    std::string integer = digits.substr(0, point);
+    std::string fraction = digits.substr(std::min(point + 1, digits.size()));
+    while (fraction.size() > pattern.placeZeros && fraction.back() == '0')
+        fraction.pop_back();
+    if (integer == "0" && pattern.integerZeros == 0)
+        integer.clear();
+    if (integer.size() < pattern.integerZeros)
+        integer.insert(0, pattern.integerZeros - integer.size(), '0');
+    out += integer;
+    if (!fraction.empty())
+        out += "." + fraction;
+    out += pattern.after;
+    return out;
+}
+
+void checkFormat(double value, const Pattern& pattern) {
+    const std::string got = fw::Format(value, pattern.text);
+    const std::string expected = formatReference(value, pattern);
+    if (got != expected)
+        std::fprintf(stderr, "Format(%a, \"%s\")\n gave \"%s\"\n want \"%s\"\n", value,
+                     pattern.text.c_str(), got.c_str(), expected.c_str());
+    FUZZ_CHECK(got == expected);
 }
 
 void checkMid(std::string_view text, std::int64_t start, std::int64_t length) {
@@ -159,11 +292,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         length = static_cast<std::int16_t>(length);
     }
     const auto raw = input.take<double>();
+    const auto shape = input.take<std::uint8_t>();
+    const auto places = input.take<std::uint16_t>();
+    const auto zeros = input.take<std::uint16_t>();
+    const Pattern pattern = makePattern(shape, places, zeros);
     const std::string_view separator = input.text(std::size_t(control >> 1) & 3);
     const std::string_view text = input.rest();
 
     checkVal(text);
     checkToInteger(raw);
+    checkFormat(raw, pattern);
+    checkFormat(fw::Val(text), pattern);
     checkMid(text, start, length);
     checkSplit(text, separator);
     return 0;

@@ -228,6 +228,41 @@ void TextTest::format_data() {
                                                  << "1180591620717411303424"s;
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << mass << "INF"s;
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << mass << "NAN"s;
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << mass << "-INF"s;
+    QTest::newRow("NaN with its sign bit set shows no sign")
+        << std::copysign(std::numeric_limits<double>::quiet_NaN(), -1.0) << mass << "NAN"s;
+
+    // Exact expansions, worked out independently with Python's fractions.
+    const std::string exact1e308 =
+        "100000000000000001097906362944045541740492309677311846336810682903157585404911491537163328"
+        "978494688899061249669721172515611590283743140088328307009198146046031271664502933027185697"
+        "489699588559043338384466165001178426897626212945177628091195786707458122783970171784415105"
+        "291802893207873272974885715430223118336";
+    const std::string exactTenth = "0.1000000000000000055511151231257827021181583404541015625";
+    const std::string denormMinDigits =
+        "494065645841246544176568792868221372365059802614324764425585682500675507270208751865299836"
+        "361635992379796564695445717730926656710355939796398774796010781878126300713190311404527845"
+        "817167848982103688718636056998730723050006387409153564984387312473397273169615140031715385"
+        "398074126238565591171026658556686768187039560310624931945271591492455329305456544401127480"
+        "129709999541931989409080416563324524757147869014726780159355238611550134803526493472019379"
+        "026810710749170333222684475333572083243193609238289345836806010601150616980975307834227731"
+        "832924790498252473077637592724787465608477820373446969953364701797267771758512566055119913"
+        "150489110145103786273816725095583738973359899366480994116420570263709027924276754456522908"
+        "7538682506419718265533447265625";
+    const double denormMin = std::numeric_limits<double>::denorm_min();
+    QTest::newRow("1e308 with 100 places")
+        << 1e308 << "0." + std::string(100, '0') << exact1e308 + "." + std::string(100, '0');
+    QTest::newRow("-1e308 with 100 optional places")
+        << -1e308 << "0." + std::string(100, '#') << "-" + exact1e308;
+    QTest::newRow("500 optional places show the exact value")
+        << 0.1 << "0." + std::string(500, '#') << exactTenth;
+    QTest::newRow("places past the last digit are zeros")
+        << 0.1 << "0." + std::string(1100, '0') << exactTenth + std::string(1100 - 55, '0');
+    QTest::newRow("smallest subnormal rounds up at its fifth digit")
+        << denormMin << "0." + std::string(328, '#') << "0." + std::string(323, '0') + "49407";
+    QTest::newRow("smallest subnormal, every digit")
+        << denormMin << "#." + std::string(1100, '#')
+        << "." + std::string(323, '0') + denormMinDigits;
 }
 
 void TextTest::format() {
