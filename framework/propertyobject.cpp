@@ -49,6 +49,18 @@ void PropertyObject::SetProperty(std::uint16_t id, Value value) {
         r.apply(*this);
 }
 
+void PropertyObject::SetProperties(std::vector<std::pair<std::uint16_t, Value>> values) {
+    BeginChange();
+    try {
+        for (auto& [id, value] : values)
+            SetProperty(id, std::move(value));
+    } catch (...) {
+        EndChange();
+        throw;
+    }
+    EndChange();
+}
+
 const Value& PropertyObject::Property(std::uint16_t id) const {
     row(Properties(), id);
     return values()[id];

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     virtual PropertyTable Properties() const = 0;
 
     void SetProperty(std::uint16_t id, Value value);
+    // Sets the values in order, as SetProperty does, as one change: what depends on
+    // several of them (a label's measure) is worked out once, after the last.
+    void SetProperties(std::vector<std::pair<std::uint16_t, Value>> values);
     const Value& Property(std::uint16_t id) const;
 
     std::int32_t IntegerProperty(std::uint16_t id) const;
@@ -54,6 +58,11 @@ public:
 protected:
     // Sets a value without applying its effect: the defaults of a new object.
     void StoreProperty(std::uint16_t id, Value value);
+
+    // Around the values of one SetProperties call: a class may put work off from the
+    // first to the second.
+    virtual void BeginChange() {}
+    virtual void EndChange() {}
 
 private:
     // Grows the value list to the class's table, each new row at its type's zero value.

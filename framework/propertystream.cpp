@@ -80,8 +80,7 @@ void SetProperties(PropertyObject& object, Stream stream) {
         }
         }
     }
-    for (auto& [id, value] : items)
-        object.SetProperty(id, std::move(value));
+    object.SetProperties(std::move(items));
 }
 
 } // namespace fw

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -14,7 +15,10 @@ RectControl::RectControl(Window& window, QWidget* widget) : window_(window), wid
     StoreProperty(ids::Visible, true);
     StoreProperty(ids::Enabled, true);
     StoreProperty(ids::AutoDeactivate, true);
-    widget->show();
+    // A child shows with its window. Showing it now, before it has a size, would have Qt
+    // measure its content to size it, only to be placed by its stream next.
+    if (window.ContentArea().isVisible())
+        widget->show();
 }
 
 RectControl::~RectControl() = default;
@@ -84,8 +88,21 @@ QRect RectControl::WidgetRect(std::int64_t left, std::int64_t top, std::int64_t 
 
 void RectControl::Place(QRect r) {
     placed_ = r;
+    if (changing_ > 0) {
+        placeDue_ = true;
+        return;
+    }
     const QRect fitted = Fit(r);
     Widget().setGeometry(WidgetRect(fitted.left(), fitted.top(), fitted.width(), fitted.height()));
+}
+
+void RectControl::BeginChange() {
+    ++changing_;
+}
+
+void RectControl::EndChange() {
+    if (--changing_ == 0 && std::exchange(placeDue_, false))
+        Place(placed_);
 }
 
 void RectControl::ApplyFont(ids::Id font, ids::Id size, ids::Id bold, ids::Id italic,

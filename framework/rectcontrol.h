@@ -72,12 +72,16 @@ protected:
     void ApplyColor(ids::Id color, QPalette::ColorRole role);
 
     // Places the widget at `r` (window coordinates) as Fit adjusts it; Refit places it
-    // again at the last such rectangle, after a change that Fit depends on.
+    // again at the last such rectangle, after a change that Fit depends on. Within a
+    // change of several properties the widget is placed once, at its end.
     void Place(QRect r);
     void Refit() { Place(placed_); }
     // The rectangle the widget takes for the designed one; a class may grow it so that
     // its content shows whole.
     virtual QRect Fit(QRect designed) const { return designed; }
+
+    void BeginChange() override;
+    void EndChange() override;
 
 public:
     // A widget rectangle for any 32-bit placement: clamped to Qt's widget limits, so that
@@ -93,6 +97,8 @@ private:
     // before its controls.
     QPointer<QWidget> widget_;
     QRect placed_;
+    int changing_ = 0;      // nested changes under way
+    bool placeDue_ = false; // placed during a change: the widget still is to be placed
     std::map<String, std::function<void()>, std::less<>> events_;
     std::map<String, MenuHandler, std::less<>> menuHandlers_;
 };

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <string>
@@ -78,6 +79,8 @@ private slots:
     void malformedStreams();
     void extremeGeometry_data();
     void extremeGeometry();
+    void labelGrowsToItsText_data();
+    void labelGrowsToItsText();
 
     void controlSet();
     void everyStreamCarriesTheCommonSettings();
@@ -260,6 +263,43 @@ void StreamsTest::extremeGeometry() {
     QVERIFY(label.Widget().geometry().width() <= QWIDGETSIZE_MAX);
     fw::SetProperties(w, ::stream(QByteArray::fromHex("00037FFFFFFF000480000000")));
     QVERIFY(w.ContentArea().width() <= QWIDGETSIZE_MAX);
+}
+
+void StreamsTest::labelGrowsToItsText_data() {
+    QTest::addColumn<int>("align");
+    QTest::addColumn<int>("left"); // of the grown label, with `extra` its growth
+    QTest::newRow("left-aligned grows to the right") << 0 << 0;
+    QTest::newRow("centred grows both ways") << 1 << -1;
+    QTest::newRow("right-aligned grows to the left") << 2 << -2;
+}
+
+void StreamsTest::labelGrowsToItsText() {
+    // The text is too wide for the designed 10 px in the stream's own large font, whose
+    // items come after the geometry: the label is measured once all of them are applied.
+    QFETCH(int, align);
+    QFETCH(int, left);
+    std::array<std::uint8_t, 128> bytes{};
+    fw::StreamWriter w(bytes.data());
+    using namespace fw::ids;
+    w.WriteInteger(Left, 100);
+    w.WriteInteger(Top, 10);
+    w.WriteInteger(Width, 10);
+    w.WriteInteger(Height, 20);
+    w.WriteString(statictext::Text, "Unstable*");
+    w.WriteInteger(statictext::TextAlign, align);
+    w.WriteString(statictext::TextFont, "System");
+    w.WriteInteger(statictext::TextSize, 40);
+    w.WriteBoolean(statictext::Bold, true);
+    Bench window;
+    fw::StaticText& label = window.New<fw::StaticText>();
+    fw::SetProperties(label, fw::Stream(bytes.data(), w.Size()));
+
+    const QLabel& shown = label.Label();
+    QCOMPARE(shown.font().pixelSize(), 40);
+    const int needed = shown.fontMetrics().horizontalAdvance(shown.text()) + 1;
+    QVERIFY(needed > 10);
+    const int extra = needed - 10;
+    QCOMPARE(shown.geometry(), QRect(100 + left * extra / 2, 10, needed, 20));
 }
 
 void StreamsTest::controlSet() {
