@@ -19,7 +19,21 @@ endif()
 # which is what makes it a finding.
 if(TAVOLIN_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        message(FATAL_ERROR "TAVOLIN_FUZZ needs clang: configure with CXX=clang++")
+        message(FATAL_ERROR "TAVOLIN_FUZZ needs clang: install clang and configure with CXX=clang++")
+    endif()
+    # Debian's clang ships libFuzzer and the sanitizer runtimes in a package of their own.
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS -fsanitize=fuzzer,address,undefined)
+    check_cxx_source_compiles([[
+        #include <cstddef>
+        #include <cstdint>
+        extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *, std::size_t) { return 0; }
+    ]] TAVOLIN_LIBFUZZER_LINKS)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(NOT TAVOLIN_LIBFUZZER_LINKS)
+        unset(TAVOLIN_LIBFUZZER_LINKS CACHE) # look again once the package is in
+        message(FATAL_ERROR "TAVOLIN_FUZZ=ON, but clang cannot link libFuzzer and the "
+            "sanitizers (install libclang-rt-14-dev)")
     endif()
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
         -fno-omit-frame-pointer)
