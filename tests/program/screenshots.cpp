@@ -24,7 +24,7 @@ bool save(QWidget& window, const QDir& dir, const QString& name) {
 }
 
 bool takeScreenshots(const QDir& dir) {
-    auto& main = fw::Cast<MainWndo>(fw::GetImplicitWindow(MainWndo::ClassName));
+    MainWndo& main = MainWndo::Get(); // the one the start-up made
     bool ok = save(main, dir, "main-window");
     const struct {
         const char *A, *Z, *name;

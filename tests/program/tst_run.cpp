@@ -26,13 +26,9 @@ void report(const char* kind, std::string_view text) {
     std::fflush(stdout);
 }
 
-MainWndo& mainWindow() {
-    return fw::Cast<MainWndo>(fw::GetImplicitWindow(MainWndo::ClassName));
-}
-
 // Chooses the item as a user does: through the action of the main window's menu bar.
 void choose(std::string_view item) {
-    if (QAction* action = shellfixture::ShownItem(mainWindow(), item))
+    if (QAction* action = shellfixture::ShownItem(shellfixture::MainWindow(), item))
         action->trigger();
     else
         report("fact", "no item " + std::string(item));
@@ -45,17 +41,17 @@ struct Scenario {
 };
 constexpr Scenario Scenarios[] = {
     {"quit-item", [] { choose("FileQuit"); }},
-    {"close-main-window", [] { mainWindow().close(); }},
+    {"close-main-window", [] { shellfixture::MainWindow().close(); }},
     {"handler-throws",
      [] {
-         mainWindow().AddMenuHandler(
+         shellfixture::MainWindow().AddMenuHandler(
              "EditClear", []() -> bool { throw fw::NilObjectException("no nuclide here"); });
          choose("EditClear");
      }},
 };
 
 void reportMenuBars() {
-    const auto& shown = mainWindow().GetMenuBar();
+    const auto& shown = shellfixture::MainWindow().GetMenuBar();
     report("fact", shown && shown == fw::App()->GetMenuBar() && shown == MenuBar1::Get()
                        ? "the main window shows the application's menu bar"
                        : "the main window shows another menu bar");
