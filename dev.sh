@@ -47,7 +47,7 @@ cmd_run() {
     configure build -DTAVOLIN_TESTS=OFF -DTAVOLIN_BENCH=OFF -DTAVOLIN_FUZZ=OFF \
         -DTAVOLIN_SANITIZE=OFF
     cmake --build build --target tavolin -j "$JOBS"
-    exec build/program/tavolin
+    exec build/shell/tavolin
 }
 
 cmd_test() {
@@ -106,7 +106,7 @@ cmd_screenshots() {
         -DTAVOLIN_FUZZ=OFF -DTAVOLIN_SANITIZE=OFF
     cmake --build build --target screenshots -j "$JOBS"
     mkdir -p build/screenshots
-    QT_QPA_PLATFORM=offscreen build/tests/program/screenshots build/screenshots
+    QT_QPA_PLATFORM=offscreen build/tests/shell/screenshots build/screenshots
 }
 
 case "${1:-}" in

@@ -11,7 +11,7 @@
 #include "framework/dialogs.h"
 #include "framework/runtime.h"
 #include "mainwindow/mainwndo.h"
-#include "program/startup.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QGroupBox>

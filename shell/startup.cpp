@@ -1,4 +1,4 @@
-#include "program/startup.h"
+#include "shell/startup.h"
 
 #include "framework/window.h"
 #include "mainwindow/mainwndo.h"

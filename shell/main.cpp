@@ -1,4 +1,4 @@
-#include "program/startup.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
     return RunTavolin(argc, argv);

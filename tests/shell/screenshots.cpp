@@ -5,7 +5,7 @@
 #include "framework/pushbutton.h"
 #include "framework/window.h"
 #include "mainwindow/mainwndo.h"
-#include "program/startup.h"
+#include "shell/startup.h"
 #include "shell/aboutwndo.h"
 
 #include <QApplication>
