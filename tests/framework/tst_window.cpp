@@ -74,6 +74,8 @@ void WindowTest::closedWindowOfItsMakerStays() {
         QPointer<Plain> alive = &w;
         QVERIFY(!w.OwnedByLayer());
         w.Construct();
+        w.show(); // so that the close has something to hide
+        QVERIFY(w.isVisible());
         QVERIFY(w.close());
         settle();
         QVERIFY(!alive.isNull());
@@ -92,6 +94,8 @@ void WindowTest::closedWindowOfItsMakerStays() {
 void WindowTest::releaseDestroysOnlyLayerWindows() {
     auto mine = std::make_unique<Plain>();
     mine->Construct();
+    mine->show(); // so that the release has something to hide
+    QVERIFY(mine->isVisible());
     QPointer<Plain> layers = &fw::MakeWindow<Plain>();
     fw::ReleaseImplicitWindows();
     fw::ReleaseWindows();
