@@ -8,8 +8,10 @@ namespace fw {
 
 namespace {
 
+// Never destroyed: a file type held in a static goes after it when the process ends
+// through exit(), and its destructor withdraws it from here.
 std::vector<RegisteredFileType>& registry() {
-    static std::vector<RegisteredFileType> types;
+    static auto& types = *new std::vector<RegisteredFileType>;
     return types;
 }
 

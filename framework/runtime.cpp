@@ -21,8 +21,13 @@ struct RuntimeState {
     TraceHook trace;
 };
 
+// Never destroyed. RuntimeExit releases the application object and the Qt application,
+// in that order, at the end of the run; when the process ends through exit() instead
+// (Qt on a lost display connection, Qt Test's -functions), the windows still stand, and
+// the Qt application has to outlive them, as it does in a program that keeps it on
+// main's stack.
 RuntimeState& state() {
-    static RuntimeState s;
+    static auto& s = *new RuntimeState;
     return s;
 }
 

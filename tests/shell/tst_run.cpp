@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -48,6 +49,8 @@ constexpr Scenario Scenarios[] = {
              "EditClear", []() -> bool { throw fw::NilObjectException("no nuclide here"); });
          choose("EditClear");
      }},
+    // As Qt ends a program whose display went away, with the windows up.
+    {"exit-mid-run", [] { std::exit(3); }},
 };
 
 void reportMenuBars() {
@@ -91,7 +94,7 @@ Child runChild(const QString& scenario) {
     process.start(QCoreApplication::applicationFilePath(),
                   {QString::fromLatin1(ScenarioFlag), scenario});
     Child child;
-    if (!process.waitForFinished(30'000)) {
+    if (!process.waitForFinished(10'000)) { // well within the test's own limit
         process.kill();
         process.waitForFinished();
         child.errors = QStringLiteral("the run did not end\n");
@@ -121,6 +124,7 @@ class RunTest : public QObject {
 private slots:
     void wholeRun_data();
     void wholeRun();
+    void exitMidRun();
 };
 
 void RunTest::wholeRun_data() {
@@ -192,6 +196,16 @@ void RunTest::wholeRun() {
         QVERIFY2(child.errors.contains("Tavolin: " + unhandled), errors);
     }
     QCOMPARE(child.others, others);
+}
+
+void RunTest::exitMidRun() {
+    const Child child = runChild("exit-mid-run");
+    const QByteArray errors = child.errors.toUtf8();
+    QVERIFY2(child.trace.contains("RuntimeRun"), errors);
+    // The status the exit was given, and no crash or sanitizer report on the way out.
+    QVERIFY2(child.status == 3, errors);
+    for (const char* report : {"Sanitizer", "runtime error", "Tavolin:"})
+        QVERIFY2(!child.errors.contains(report), errors);
 }
 
 int main(int argc, char** argv) {
