@@ -74,6 +74,8 @@ private:
 };
 
 int runTavolin(char* program) {
+    // A failed start-up says so and ends the child, rather than wait on a message box.
+    fw::SetMsgBoxHook([](const fw::String& message) { std::cerr << message << '\n'; });
     fw::SetTraceHook([](std::string_view step) {
         if (step != "RuntimeInit")
             return;

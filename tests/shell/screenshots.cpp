@@ -1,12 +1,13 @@
 // Writes PNG screenshots of the windows into the folder given as the first argument:
 // the main window as it opens, after a few look-ups, and the About window.
 
+#include "fixtures/messageboxes.h"
 #include "framework/editfield.h"
 #include "framework/pushbutton.h"
 #include "framework/window.h"
 #include "mainwindow/mainwndo.h"
-#include "shell/startup.h"
 #include "shell/aboutwndo.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +45,8 @@ bool takeScreenshots(const QDir& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A start-up or a shot that fails ends the run with its message on stderr.
+    fixture::MessageBoxesOnStderr();
     bool ok = false;
     // The windows are shot where the program would run its event loop.
     const int status = RunTavolin(argc, argv, [&] {

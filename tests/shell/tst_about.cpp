@@ -67,12 +67,6 @@ QStringList mainWindowText(const MainWndo& main) {
 class AboutTest : public QObject {
     Q_OBJECT
 
-public:
-    // Before the start-up: a message box would block the run.
-    AboutTest() {
-        fw::SetMsgBoxHook([this](const fw::String& m) { messages_ << QString::fromStdString(m); });
-    }
-
 private slots:
     void initTestCase();
     void cleanup();
@@ -90,7 +84,6 @@ private:
     // Installed before the start-up reads a text.
     shellfixture::CountingResources resources_;
     shellfixture::TraceLog trace_;
-    QStringList messages_;
     MainWndo* main_ = nullptr;
 };
 
@@ -103,7 +96,7 @@ void AboutTest::cleanup() {
 }
 
 void AboutTest::cleanupTestCase() {
-    QCOMPARE(messages_, QStringList());
+    QCOMPARE(fixture::Messages(), QStringList());
 }
 
 void AboutTest::layout() {
