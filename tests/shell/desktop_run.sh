@@ -31,8 +31,9 @@ fail() {
     exit 1
 }
 
-# The server picks a free display itself and writes its number once it takes clients.
-"$xvfb_bin" -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" \
+# The server picks a free display itself and writes its number once it takes clients. It
+# must not reset when a run's program leaves: while it resets, the next run cannot connect.
+"$xvfb_bin" -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$work/display" \
     2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
