@@ -92,8 +92,7 @@ void RectControl::Place(QRect r) {
         placeDue_ = true;
         return;
     }
-    const QRect fitted = Fit(r);
-    Widget().setGeometry(WidgetRect(fitted.left(), fitted.top(), fitted.width(), fitted.height()));
+    Widget().setGeometry(Fit(r));
 }
 
 void RectControl::BeginChange() {

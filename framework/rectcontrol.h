@@ -71,13 +71,14 @@ protected:
     // Sets a palette role from a Color property.
     void ApplyColor(ids::Id color, QPalette::ColorRole role);
 
-    // Places the widget at `r` (window coordinates) as Fit adjusts it; Refit places it
-    // again at the last such rectangle, after a change that Fit depends on. Within a
-    // change of several properties the widget is placed once, at its end.
+    // Places the widget at `r` (window coordinates, from WidgetRect) as Fit adjusts it;
+    // Refit places it again at the last such rectangle, after a change that Fit depends
+    // on. Within a change of several properties the widget is placed once, at its end.
     void Place(QRect r);
     void Refit() { Place(placed_); }
-    // The rectangle the widget takes for the designed one; a class may grow it so that
-    // its content shows whole.
+    // The rectangle the widget takes for the designed one, which is within the widget
+    // limits (WidgetRect); a class may grow it so that its content shows whole, through
+    // WidgetRect again.
     virtual QRect Fit(QRect designed) const { return designed; }
 
     void BeginChange() override;

@@ -1,6 +1,5 @@
 #include "fixtures/pendingexception.h"
 #include "fixtures/shellfixture.h"
-#include "framework/dialogs.h"
 #include "framework/editfield.h"
 #include "framework/htmlviewer.h"
 #include "framework/statictext.h"
